@@ -1,0 +1,23 @@
+# Fails when a source includes a header of a layer above its own. Run with `cmake -P`.
+cmake_minimum_required(VERSION 3.25)
+
+set(layers engine platform foundation canvas tools catalogue mandala services ui app)
+get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
+file(GLOB_RECURSE sources RELATIVE ${root} ${root}/*.cpp ${root}/*.h)
+
+foreach(source ${sources})
+  string(REGEX MATCH "^[a-z]+" layer ${source})
+  list(FIND layers ${layer} rank)
+  file(STRINGS ${root}/${source} includes REGEX "^#include \"")
+  foreach(include ${includes})
+    string(REGEX MATCH "\"([a-z]*)[^\"]*\"" header ${include})
+    list(FIND layers "${CMAKE_MATCH_1}" headerRank)
+    if(headerRank EQUAL -1)
+      message(SEND_ERROR "${source}: write ${header} from src/")
+    elseif(headerRank GREATER rank)
+      message(SEND_ERROR "${source}: ${header} belongs to a later layer; declare a port instead")
+    elseif(header MATCHES "^\"platform/desktop/" AND NOT source MATCHES "^(app|platform/desktop)/")
+      message(SEND_ERROR "${source}: only app/ may include ${header}")
+    endif()
+  endforeach()
+endforeach()
