@@ -1,0 +1,51 @@
+// The modal popups, of which one is open at a time, and the wait panel.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/service.h"
+
+namespace coloring {
+
+// The names are stored: they are the entries of the remote promotion lists and the keys of the don't-ask flags.
+enum class PopupType {
+  OtherApps,
+  SpecificApp,
+  FacebookShareApp_Deprecated,
+  Review,
+  ReviewClean,
+  ShareDrawing,
+  ClearDrawing,
+  UpdateNotification,
+  DeleteDrawingFromGallery,
+  ShareFromGallery,
+  ZoomExplain,
+  MysteryQuestion,
+  Notification,
+  SaveMandalaGoingHome,
+  MakeColoringpageOfMandala,
+  PuzzleAskDownload,
+  ExampleYoutube,
+  DeleteCreatedMandala,
+  ColorPicker,
+  SelectSavedOrNew,
+  none,
+};
+
+std::string_view NameOf(PopupType type);
+std::optional<PopupType> ParsePopupType(std::string_view name);
+
+class PopupLayer : public Service<PopupLayer> {
+ public:
+  virtual PopupType CurrentlyOpenPopup() const = 0;
+  bool IsPopupOpen() const { return CurrentlyOpenPopup() != PopupType::none; }
+
+  virtual void OpenPopup(PopupType type, Action actionAfterPopupClosing = {}, Action actionOnConfirm = {}) = 0;
+  virtual void CloseAllPopups() = 0;
+  virtual void ShowNotificationBasedOnTerm(std::string_view term) = 0;
+  virtual void ShowWait(bool doOpen) = 0;
+};
+
+}  // namespace coloring

@@ -1,0 +1,31 @@
+// The names of the app's sorting layers and object layers.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace coloring {
+
+namespace sorting_layer {
+inline constexpr std::string_view kStage = "Stage";            // What lies under the paint.
+inline constexpr std::string_view kBackground = "Background";  // Fills and brush lines.
+inline constexpr std::string_view kColoringPage = "ColoringPage";
+inline constexpr std::string_view kStamps = "Stamps";
+inline constexpr std::string_view kText = "Text";
+inline constexpr std::string_view kBars = "Bars";        // The controls around the canvas.
+inline constexpr std::string_view kScreens = "Screens";  // The index and the page lists, which cover the canvas.
+inline constexpr std::string_view kPopups = "Popups";
+inline constexpr std::string_view kOverlay = "Overlay";  // The splash, the input blocker, ads.
+
+inline constexpr std::array kBackToFront{kStage, kBackground, kColoringPage, kStamps, kText,
+                                         kBars,  kScreens,    kPopups,       kOverlay};
+}  // namespace sorting_layer
+
+namespace object_layer {
+// Controls: a touch that begins on one never reaches the canvas, and no saved picture shows one.
+inline constexpr std::string_view kUI = "UI";
+inline constexpr std::string_view kTextArea = "TextArea";
+inline constexpr std::string_view kCreatedColoringPage = "CreatedColoringPage";
+}  // namespace object_layer
+
+}  // namespace coloring
