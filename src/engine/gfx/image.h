@@ -1,0 +1,51 @@
+// A sprite stretched over the node's rectangle; without a sprite, a rectangle of plain colour.
+#pragma once
+
+#include "engine/gfx/graphic.h"
+#include "engine/gfx/sprite.h"
+
+namespace coloring {
+
+class Image : public Graphic {
+ public:
+  struct Config {
+    Sprite sprite;
+    Color color = kWhite;
+    bool preserveAspect = false;  // Fits the sprite in the rectangle, centred.
+    float borderScale = 1;        // Local units per texel of the border, for a sprite that has one.
+    bool raycastTarget = false;
+  };
+
+  Image() = default;
+  explicit Image(Config config);
+
+  const Sprite& GetSprite() const { return _sprite; }
+  void SetSprite(Sprite sprite);
+
+  // The sprite's texture; setting one shows all of it.
+  const TexturePtr& GetTexture() const { return _sprite.texture; }
+  void SetTexture(TexturePtr texture) { SetSprite(Sprite::Of(std::move(texture))); }
+
+  bool PreserveAspect() const { return _preserveAspect; }
+  void SetPreserveAspect(bool preserve);
+  void SetBorderScale(float unitsPerTexel);
+
+  // Gives the node one unit per texel of the sprite.
+  void SetNativeSize();
+
+  // The part of the node's rectangle that is drawn.
+  Rect DrawnRect() const;
+
+  const MeshPtr& GetMesh(float pixelsPerUnit) override;
+
+ protected:
+  void BuildMesh(Mesh& mesh) override;
+
+ private:
+  Sprite _sprite;
+  bool _preserveAspect = false;
+  float _borderScale = 1;
+  glm::ivec2 _builtTextureSize{};
+};
+
+}  // namespace coloring
