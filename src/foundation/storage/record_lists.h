@@ -1,0 +1,21 @@
+// The XML files that hold the stamps and the text boxes of a saved drawing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/model/stamps_and_texts.h"
+
+namespace coloring {
+
+// Characters that XML cannot carry are left out.
+std::string StampsToXml(const std::vector<StampSaveObject>& stamps);
+std::string TextsToXml(const std::vector<TextSaveObject>& texts);
+
+// Nothing when the document is not such a list. A record with an unreadable or absurd number is skipped.
+std::optional<std::vector<StampSaveObject>> StampsFromXml(std::string_view xml);
+std::optional<std::vector<TextSaveObject>> TextsFromXml(std::string_view xml);
+
+}  // namespace coloring
