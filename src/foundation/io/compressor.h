@@ -1,0 +1,19 @@
+// Compresses buffers as zlib streams. For any thread.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/bytes.h"
+
+namespace coloring {
+
+// More than the largest picture the app keeps.
+inline constexpr std::size_t kMaxDecompressedSize = std::size_t{256} << 20;
+
+// From level 0, which only stores, to 10.
+Bytes Compress(ByteView bytes, int level);
+
+// Throws CorruptData for anything but a whole stream that holds at most maxSize bytes.
+Bytes Decompress(ByteView stream, std::size_t maxSize = kMaxDecompressedSize);
+
+}  // namespace coloring

@@ -1,0 +1,33 @@
+// Counts days, with their fraction, since 2016-03-31, and remembers the day of the first start.
+#pragma once
+
+#include "engine/scene/singleton.h"
+
+namespace coloring {
+
+class DayTool : public Singleton<DayTool> {
+ public:
+  struct Config {
+    bool testWithSecondsInsteadOfDays = false;  // Beta builds only.
+  };
+
+  DayTool() = default;
+  explicit DayTool(Config config) : _config(config) {}
+
+  void SetCurrentDay();
+  float CurrentDay();
+  float FirstAppStartDay();
+  void SetFirstAppStartDay(float day);
+  float NumberOfDaysSinceFirstStart();
+
+ private:
+  void OnCreate() override { SetCurrentDay(); }
+  void OnPause(bool isPaused) override;
+  void EnsureFirstDay();
+
+  Config _config;
+  float _firstAppStartDay = 0;
+  float _currentDay = 0;
+};
+
+}  // namespace coloring
