@@ -23,7 +23,9 @@ void Shade(const Image& image, const std::invocable<double, double> auto& shader
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
       const Color color = shader(x + 0.5, y + 0.5);
-      const auto byte = [&](double value) { return static_cast<std::uint32_t>(std::lround(value * color.alpha * 255)); };
+      const auto byte = [&](double value) {
+        return static_cast<std::uint32_t>(std::lround(value * color.alpha * 255));
+      };
       *pixel++ = byte(1) << 24 | byte(color.red) << 16 | byte(color.green) << 8 | byte(color.blue);
     }
   }

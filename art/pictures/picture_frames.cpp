@@ -25,10 +25,9 @@ constexpr auto kGold = std::to_array<Strip>(
     {{12, Rgb(0xC98A1B)}, {30, Rgb(0xFFD66B)}, {88, Rgb(0xF5B52E)}, {104, Rgb(0xFFE39A)}, {116, Rgb(0xC98A1B)}});
 constexpr auto kWood =
     std::to_array<Strip>({{18, Rgb(0x7A4A2B)}, {84, Rgb(0xB97A48)}, {96, Rgb(0x7A4A2B)}, {116, kPaper}});
-constexpr auto kCandy = std::to_array<Strip>(
-    {{16, kAccent}, {26, kWhite}, {92, Rgb(0xFF9DB8)}, {102, kWhite}, {116, kAccent}});
-constexpr auto kNight =
-    std::to_array<Strip>({{14, kViolet}, {96, Rgb(0x3B3170)}, {104, kSun}, {116, kViolet}});
+constexpr auto kCandy =
+    std::to_array<Strip>({{16, kAccent}, {26, kWhite}, {92, Rgb(0xFF9DB8)}, {102, kWhite}, {116, kAccent}});
+constexpr auto kNight = std::to_array<Strip>({{14, kViolet}, {96, Rgb(0x3B3170)}, {104, kSun}, {116, kViolet}});
 constexpr auto kRainbow = std::to_array<Strip>({{20, kAccent},
                                                 {39, Rgb(0xFF8A47)},
                                                 {58, Rgb(0xFFD23F)},
@@ -63,12 +62,15 @@ Color Moulding(const Frame& frame, double depth) {
   return {kInk.red, kInk.green, kInk.blue, 0.22 * Ease(kDepth, kShadowStart - 4, depth)};
 }
 
+// Set along the diagonal, so that it looks right in all four corners.
 void DrawOrnament(cairo_t* cr, const Frame& frame) {
   constexpr double kCentre = kShadowStart / 2.0;
-  FillToken(cr, frame.ornament, {kCentre + 1, kCentre + 2, 47}, Rgb(0x000000, 0.2));
-  FillToken(cr, frame.ornament, {kCentre, kCentre, 45}, frame.ornamentColor);
+  cairo_translate(cr, kCentre, kCentre);
+  cairo_rotate(cr, -kFullTurn / 8);
+  FillToken(cr, frame.ornament, {0, 1, 45}, Rgb(0x000000, 0.2));
+  FillToken(cr, frame.ornament, {0, 0, 42}, frame.ornamentColor);
   const bool blossom = frame.ornament == BlossomToken;
-  FillToken(cr, blossom ? DotToken : frame.ornament, {kCentre, kCentre, blossom ? 15.0 : 26.0}, frame.inlayColor);
+  FillToken(cr, blossom ? DotToken : frame.ornament, {0, 0, blossom ? 14.0 : 24.0}, frame.inlayColor);
 }
 
 void DrawFrame(const Frame& frame, const std::filesystem::path& folder) {

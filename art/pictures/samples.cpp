@@ -39,7 +39,8 @@ constexpr auto kAds = std::to_array<SampleAd>({
 constexpr const char* kAdLabel = "Sample ad";
 
 void DrawEmoji(cairo_t* cr, std::string_view name, Spot spot) {
-  Svg::FromFile(EmojiFile(name)).Draw(cr, {spot.x - spot.radius, spot.y - spot.radius, 2 * spot.radius, 2 * spot.radius});
+  Svg::FromFile(EmojiFile(name))
+      .Draw(cr, {spot.x - spot.radius, spot.y - spot.radius, 2 * spot.radius, 2 * spot.radius});
 }
 
 void DrawMedallion(cairo_t* cr, std::string_view emoji, Spot spot) {

@@ -79,7 +79,8 @@ void SprayLine(const Image& image) {
 void SprayCap(const Image& image) {
   RoundCap<Mist>(image);
   const auto distance = [](Spot spot) { return std::hypot(spot.x - kMiddle, spot.y - kMiddle); };
-  for (const Spot& droplet : Droplets(image.Width(), distance)) FillToken(image.Context(), DotToken, droplet, White(0.9));
+  for (const Spot& droplet : Droplets(image.Width(), distance))
+    FillToken(image.Context(), DotToken, droplet, White(0.9));
 }
 
 void CandyStripes(const Image& image) {
