@@ -55,7 +55,7 @@ void Chain(const Image& image) {
 
 // Droplets that thin out with their `distance` from the middle of the spray.
 std::vector<Spot> Droplets(int width, double (*distance)(Spot)) {
-  constexpr int kTriesPerColumn = 4;
+  constexpr int kTriesPerColumn = 6;
   std::minstd_rand random(7);
   const auto share = [&] { return static_cast<double>(random()) / std::minstd_rand::max(); };
   std::vector<Spot> droplets;
