@@ -1,0 +1,129 @@
+// Drawing storage: saves the open drawing when the canvas is left or the app is paused, reads saved drawings and page
+// art, and gives every catalogue entry its thumbnail. Paths are relative to the data folder.
+//
+// Each duty has a collaborator of its own; DrawingStore tells how a save survives a failure or a kill.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/singleton.h"
+#include "foundation/helpers/date_time.h"
+#include "foundation/model/page_types.h"
+#include "foundation/model/stamps_and_texts.h"
+
+namespace coloring {
+
+class CurrentDrawingModel;
+enum class ImageEncoding;
+
+struct ListedFile {
+  std::string path;
+  DateTime lastWriteTime;
+};
+
+class SaveLoad : public Singleton<SaveLoad> {
+ public:
+  // The base path, the saved kind and the new thumbnail, when a drawing's files have been handed to the writer.
+  static inline StaticEvent<const std::string&, ColoringPageTypes, const Sprite&> OnColoringSaved;
+
+  SaveLoad();
+  ~SaveLoad() override;
+
+  // ---- Names
+
+  // Empty, or ending in "/".
+  static std::string GetOriginalFolderBasedOnColoringType(ColoringPageTypes kind);
+  static ColoringPageTypes GetTypeOfSavedColoringPageByFolder(std::string_view fullPath);
+  static std::string RemoveTimestampFromFilename(std::string_view filename);
+
+  // ---- Saving. Every failure, however late it shows, is told to the user from here.
+
+  // Dropped while a save is under way.
+  void SaveTotalDrawing(bool savingDueToScreenChange);
+
+  // Until the canvas has been captured; the files are written after that.
+  bool BusySaving() const;
+  void SetBusySaving(bool busy);
+
+  // Only the start of a save makes it true again.
+  bool SavingSuccess() const;
+  void SetSavingSuccess(bool success);
+  void ResetSavingFailure() { SetSavingSuccess(true); }
+
+  // Opens the wait panel, which the caller closes, and saves the creator's lines as a page. Null when that fails.
+  PagePtr SaveCreatedMandala();
+  PagePtr SaveCreatedMandala(const std::string& naam);
+
+  // Blocks until every save and thumbnail that has been started is on disk or has failed. The end of a run does too.
+  void WaitForPendingWrites();
+
+  // ---- Captures of the canvas
+
+  // Whenever a canvas has been set up.
+  void SetSavingTexturesAndRectangles();
+  void SetCanvasSizeAndRectangles();
+
+  // Without the line art. False, and nothing happens, unless the target has the drawing's size.
+  bool PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts) const;
+
+  // "all", "face", "mail", "twit", "whatsapp" or "puzzle".
+  void ShareOnNextFrame(std::string mode);
+  void ShareDrawing(std::string_view mode);
+  bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport, ImageEncoding encoding);
+
+  // ---- Reopening a saved drawing
+
+  // The paint layer, whose size becomes the drawing's. Null when it cannot be read.
+  TexturePtr LoadSavedColoringPage(CurrentDrawingModel& drawing);
+
+  // A list that cannot be read is empty. Replay from LoadStampsAndTexts, whose orders have no gaps for lost records.
+  StampsAndTexts LoadStampsAndTexts(const CurrentDrawingModel& drawing);
+  std::vector<StampSaveObject> LoadStampsOfColoringPage(const CurrentDrawingModel& drawing);
+  std::vector<TextSaveObject> LoadTextsOfColoringPage(const CurrentDrawingModel& drawing);
+
+  // The colour-id map. False, and the drawing keeps its own, unless there is one that fits the drawing's size.
+  bool LoadDrawingData(CurrentDrawingModel& drawing);
+
+  // ---- Line art, with its pixels kept for Texture::Read; null when there is none. A built-in page is Alpha8.
+
+  static TexturePtr GetTextureOfOriginalColoringPage(std::string_view filenameColoringPage, bool doMystery,
+                                                     bool doLoadSavedDrawing);
+  static TexturePtr GetTextureFromDisk(std::string_view fileName);
+
+  // ---- Listing and deleting
+
+  // A drawing is listed by its "_share" image, twice if it has that in two formats.
+  std::vector<ListedFile> GETSavedDrawingFileNames();
+  static std::vector<ListedFile> GetCreatedMandalaColoringpageFileNames();
+
+  // Takes a base path: the folder of the drawing's kind, then its name.
+  static void DeleteSavedColoringPage(const std::string& fullPath);
+  static void RemoveAllCachedThumbnails();
+  static void RemoveAllThumbnailsOfSavedPages();
+
+  // ---- Thumbnails; empty when none can be made. Only LoadThumbnail and the batch give theirs to the entry.
+
+  Sprite LoadThumbnail(const PagePtr& coloringPage, int thumbSize, bool forced);
+  Sprite LoadThumbnailCategory(const PagePtr& coloringPage, int thumbSize, bool loadSavedThumb);
+  Sprite LoadOriginalThumbnail(const PagePtr& coloringPage, int width);
+  Sprite LoadSavedColoringThumbnail(const PagePtr& coloringPage);
+
+  void LoadThumbmailInBatch(const PagePtr& coloringPage, bool priorityDownload);
+  void StopBatchedDownloads();
+
+ private:
+  struct Collaborators;
+
+  void OnCreate() override;
+  void OnPause(bool isPaused) override;
+  void OnQuit() override;
+
+  std::unique_ptr<Collaborators> _parts;
+};
+
+}  // namespace coloring
