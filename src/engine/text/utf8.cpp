@@ -1,0 +1,19 @@
+#include "engine/text/utf8.h"
+
+#include "engine/text/owned.h"
+
+namespace coloring {
+
+std::string ValidUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  return Owned<char, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get();
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  std::u32string characters;
+  for (const char* next = valid.c_str(); *next; next = g_utf8_next_char(next)) characters += g_utf8_get_char(next);
+  return characters;
+}
+
+}  // namespace coloring
