@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -19,8 +18,9 @@ void Check(int error) {
 
 class Encoder {
  public:
-  Encoder(std::uint32_t width, std::uint32_t height, spng_color_type type) {
-    spng_ihdr header{.width = width, .height = height, .bit_depth = 8, .color_type = static_cast<std::uint8_t>(type)};
+  Encoder(std::uint32_t width, std::uint32_t height, spng_color_type type, std::uint8_t depth = 8) {
+    spng_ihdr header{
+        .width = width, .height = height, .bit_depth = depth, .color_type = static_cast<std::uint8_t>(type)};
     Check(spng_set_option(Get(), SPNG_ENCODE_TO_BUFFER, 1));
     Check(spng_set_ihdr(Get(), &header));
   }
@@ -58,14 +58,19 @@ void WritePng(const Image& image, const std::filesystem::path& file) {
 }
 
 void WriteInkPng(std::span<const std::uint8_t> alpha, int width, const std::filesystem::path& file) {
-  spng_plte black{.n_entries = 256};
-  spng_trns ramp{.n_type3_entries = 256};
-  std::iota(std::begin(ramp.type3_alpha), std::end(ramp.type3_alpha), 0);
+  constexpr int kLevels = 16, kStep = 255 / (kLevels - 1);
+  spng_plte black{.n_entries = kLevels};
+  spng_trns ramp{.n_type3_entries = kLevels};
+  for (int level = 0; level < kLevels; ++level) ramp.type3_alpha[level] = level * kStep;
 
-  const Encoder encoder(width, alpha.size() / width, SPNG_COLOR_TYPE_INDEXED);
+  const auto levelAt = [&](std::size_t pixel) { return (alpha[pixel] + kStep / 2) / kStep; };
+  std::vector<std::uint8_t> pairs(alpha.size() / 2);
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = levelAt(2 * i) << 4 | levelAt(2 * i + 1);
+
+  const Encoder encoder(width, alpha.size() / width, SPNG_COLOR_TYPE_INDEXED, 4);
   Check(spng_set_plte(encoder.Get(), &black));
   Check(spng_set_trns(encoder.Get(), &ramp));
-  encoder.Write(alpha, file);
+  encoder.Write(pairs, file);
 }
 
 }  // namespace coloring::art
