@@ -1,0 +1,50 @@
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_handler.h"
+#include "ui/navigation/window_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace coloring {
+
+void WindowManager::handleBackButton() {
+  if (_currentScreenName == ScreenName::NormalColoring) AnalyticsHandler::SetHardwareBackButtonAtNormalColoringUsed();
+  Log::Info("WindowManager: BackButton");
+  if (!Application::HasFocus() || _config.popupPrivacyPolicy->IsActiveInHierarchy()) return;
+  if (PopupLayer::Get().IsPopupOpen()) return PopupLayer::Get().CloseAllPopups();
+  // Leaving now would strand the page that is being loaded.
+  if (_config.BlockAllUserInputPanel->IsActiveSelf()) return;
+
+  const bool isCategoryOpen = false;  // PENDING(catalogue): IsCategoryOpen
+  if (_activeScreen == ScreenType::canvas) {
+    BackFromCanvas();
+  } else if (_activeScreen == ScreenType::MandalCreator) {
+    // PENDING(mandala): handleHomeButtonWhenCreating
+  } else if (isCategoryOpen && _activeScreen != ScreenType::selectsaveddrawingpage) {
+    // PENDING(catalogue): GoToCategoryOverview
+  } else if (_activeScreen == ScreenType::index) {
+    BackFromIndex();
+  } else {
+    SwitchToPage(ScreenType::index);
+  }
+  _lastFrameBackbuttonPressed = Clock::FrameCount();
+}
+
+void WindowManager::BackFromCanvas() {
+  // PENDING(lead): edit modes
+  OnBackToIndexByBackButton.Raise();
+}
+
+void WindowManager::BackFromIndex() {
+  // A press hard on the heels of another was meant for the screen before this one.
+  constexpr int kHastyFrames = 20;
+  const bool isDeliberate = Clock::FrameCount() - _lastFrameBackbuttonPressed > kHastyFrames;
+  if (_closeByBackButtonTried && isDeliberate) return QuitApplication();
+  if (PopupManager::instance()->handlePromoPopupMoment(PromoMoment::AppClose)) {
+    _closeByBackButtonTried = true;
+  } else if (isDeliberate) {
+    QuitApplication();
+  }
+}
+
+}  // namespace coloring

@@ -1,0 +1,143 @@
+#include "ui/popups/popup_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/tween.h"
+#include "engine/text/localized_label.h"
+#include "foundation/analytics/analytics_handler.h"
+#include "foundation/helpers/second_count.h"
+#include "foundation/remote/remote_settings.h"
+#include "foundation/settings/preference_keys.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "ui/navigation/window_manager.h"
+#include "ui/popups/popup_privacy_policy.h"
+#include "ui/popups/promo_popup_screen.h"
+
+namespace coloring {
+
+void PopupManager::OnCreate() {
+  RemoteSettings::OnRemoteSettingsRetrieved.Subscribe(this, &PopupManager::SetSpecificAppPopup);
+}
+
+void PopupManager::OnStart() {
+  CountThisStart();
+  _adClicked = Preferences::Get().GetInt(pref::kAdClicked) == 1;
+
+  for (PopupScreen* screen : Scene::Root().GetAllInChildren<PopupScreen>()) {
+    if (!screen->IsActiveAndEnabled()) continue;
+    _allPopupScreens.emplace(screen->Type(), screen);
+    auto* promo = dynamic_cast<PromoPopupScreen*>(screen);
+    if (promo && !promo->DontAsk()) _allPromoScreens.emplace(promo->Type(), promo);
+  }
+  if (Device::Get().MemoryMegabytes() < RemoteSettings::Settings().min_memory_for_review) {
+    RemovePromoFromAvailableList(PopupType::Review, /*force=*/true);
+  }
+  SetSpecificAppPopup();
+
+  _appStartHandled = true;
+  handleApplicationFocus(true);
+}
+
+void PopupManager::CountThisStart() {
+  Preferences& preferences = Preferences::Get();
+  *_startNumber = preferences.GetInt(pref::kStartNumber) + 1;
+  preferences.SetInt(pref::kStartNumber, *_startNumber);
+  if (preferences.GetInt(pref::kFirstStartSecond) <= 0) preferences.SetInt(pref::kFirstStartSecond, SecondCount());
+  *_firstStartSecond = preferences.GetInt(pref::kFirstStartSecond);
+}
+
+void PopupManager::OnFocus(bool hasFocus) {
+  if (_appStartHandled) handleApplicationFocus(hasFocus);
+  if (hasFocus) CloseWaitPanel();
+}
+
+void PopupManager::handleApplicationFocus(bool hasFocus) {
+  ShowWait(false);
+  if (!hasFocus) return;
+  if (PopupPrivacyPolicy::IsConsentNeeded()) {
+    _config.popupPrivacyPolicy->SetActive(true);
+  } else if (_appExitByBackButtonTried) {
+    WindowManager::instance()->QuitApplication();
+  } else if (_adClicked) {
+    handlePromoPopupMoment(PromoMoment::BackFromOpenedAd);
+    SetAdClicked(false);
+  }
+}
+
+PopupType PopupManager::CurrentlyOpenPopup() const { return PopupScreen::CurrentlyOpenPopup(); }
+
+void PopupManager::OpenPopup(PopupType type, Action actionAfterPopupClosing, Action actionOnConfirm) {
+  OnBeforeOpenPopup.Raise(type);
+  // More than once, if a closing action opens a popup of its own.
+  while (IsPopupOpen() && CurrentlyOpenPopup() != type) ClosePopup(CurrentlyOpenPopup());
+  _onPopupClosed = std::move(actionAfterPopupClosing);
+  _onUserPressedConfirm = std::move(actionOnConfirm);
+  if (IsPopupOpen()) return;
+
+  // PENDING(services): for OtherApps and SpecificApp, AdvertisingManager ShowBanner(false)
+  ShowWait(false);
+  if (const auto screen = _allPopupScreens.find(type); screen != _allPopupScreens.end()) screen->second->Show();
+  if (!IsPopupOpen()) return RunCloseActions();
+
+  AnalyticsHandler::LogScreen(NameOf(type));
+  AnalyticsHandler::LogDefaultActivityEvent(LogType::OpenPopup, NameOf(type));
+}
+
+void PopupManager::ClosePopup(PopupType type) {
+  if (type == CurrentlyOpenPopup()) HideOpenPopup();
+  RunCloseActions();
+  if (std::exchange(_appExitByBackButtonTried, false)) WindowManager::instance()->QuitApplication();
+}
+
+void PopupManager::CloseAllPopups() {
+  _appExitByBackButtonTried = false;
+  HideOpenPopup();
+  RunCloseActions();
+}
+
+void PopupManager::HideOpenPopup() {
+  if (!IsPopupOpen()) return;
+  const PopupType type = CurrentlyOpenPopup();
+  _allPopupScreens.at(type)->Hide(_instantClosePopup);
+  RemovePromoFromAvailableList(type, /*force=*/false);
+}
+
+void PopupManager::RunCloseActions() {
+  if (const Action closed = std::exchange(_onPopupClosed, {})) closed();
+  afterClosePopup.Raise();
+  _instantClosePopup = false;
+}
+
+void PopupManager::BtnUserPressedConfirm() {
+  // A copy, since the action may open another popup and so replace itself.
+  if (const Action confirm = _onUserPressedConfirm) confirm();
+  CloseAllPopups();
+}
+
+void PopupManager::ShowNotification(std::string text) {
+  CloseAllPopups();
+  _config.NotificationText->SetTerm("");
+  _config.NotificationText->SetText(std::move(text));
+  OpenPopup(PopupType::Notification);
+}
+
+void PopupManager::ShowNotificationBasedOnTerm(std::string_view term) {
+  CloseAllPopups();
+  _config.NotificationText->SetTerm(std::string(term));
+  OpenPopup(PopupType::Notification);
+}
+
+void PopupManager::ShowWait(bool doOpen) {
+  if (RemoteSettings::Settings().disable_saving_wait_panel) return;
+  if (doOpen) {
+    _popupOpenSince = Clock::RealTime();
+    _config.waitPanel->SetActive(true);
+  } else if (_config.waitPanel->IsActiveSelf()) {
+    const auto secondsOpen = static_cast<float>(Clock::RealTime() - _popupOpenSince);
+    TweenPause(*this, secondsOpen + 0.3f).OnComplete([this] { CloseWaitPanel(); });
+  }
+}
+
+void PopupManager::CloseWaitPanel() { _config.waitPanel->SetActive(false); }
+
+}  // namespace coloring
