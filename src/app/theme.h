@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/text/font.h"
 
 namespace coloring::theme {
 
@@ -25,6 +26,9 @@ inline constexpr float kRoundButtonSize = 54;
 inline constexpr float kPillHeight = 58;
 inline constexpr float kTopBarHeight = 96;
 inline constexpr float kBottomBarHeight = 244;
+
+inline Font UiFont() { return {.name = "Quicksand", .family = "Quicksand", .isBold = true}; }
+inline Font TitleFont() { return {.name = "Cherry Bomb", .family = "Cherry Bomb"}; }
 
 inline constexpr float kTitleSize = 33;
 inline constexpr float kHeadingSize = 27;

@@ -43,6 +43,7 @@ class PopupLayer : public Service<PopupLayer> {
   bool IsPopupOpen() const { return CurrentlyOpenPopup() != PopupType::none; }
 
   virtual void OpenPopup(PopupType type, Action actionAfterPopupClosing = {}, Action actionOnConfirm = {}) = 0;
+  virtual void ClosePopup(PopupType type) = 0;
   virtual void CloseAllPopups() = 0;
   virtual void ShowNotificationBasedOnTerm(std::string_view term) = 0;
   virtual void ShowWait(bool doOpen) = 0;

@@ -56,7 +56,8 @@ void WindowManager::SetCurrentScreenName(ScreenName name) {
 void WindowManager::SwitchToPage(ScreenType nextScreen) {
   const ScreenType from = std::exchange(_activeScreen, nextScreen);
   OnBeforeScreenChange.Raise(from, nextScreen);
-  for (const char* trigger : {kShowCanvas, kShowColoringPages, kShowIndex}) _config.windowNavigation->ResetTrigger(trigger);
+  for (const char* trigger : {kShowCanvas, kShowColoringPages, kShowIndex})
+    _config.windowNavigation->ResetTrigger(trigger);
   SetUpScreen(nextScreen);
   // On the way to the index the wait panel belongs to the save.
   if (nextScreen != ScreenType::index) PopupLayer::Get().ShowWait(false);
@@ -131,7 +132,8 @@ void WindowManager::SetGuiForMandalaCreation(bool show) {
 void WindowManager::SetIndexPromoButtons() {
   const RemoteDefinitions& remote = RemoteSettings::Settings();
   if (!_config.ReviewButton || !remote.block_reviews_badDevices || VelkorsDeviceInfo::DeviceSDK() == 0) return;
-  if (Device::Get().MemoryMegabytes() < remote.min_memory_for_review || Screen::Height() < remote.min_screenheight_for_review) {
+  if (Device::Get().MemoryMegabytes() < remote.min_memory_for_review ||
+      Screen::Height() < remote.min_screenheight_for_review) {
     _config.ReviewButton->SetActive(false);
   }
 }
@@ -141,7 +143,8 @@ void WindowManager::SetDesignButtonOnIndex() {
   _config.designButton->SetActive(PersistiveSettings::UseDesignButtonOnIndex());
 }
 
-void WindowManager::ActivateDrawingToolButton([[maybe_unused]] std::string_view activeTool, bool /*boolShowExtendBar*/) {
+void WindowManager::ActivateDrawingToolButton([[maybe_unused]] std::string_view activeTool,
+                                              bool /*boolShowExtendBar*/) {
   // PENDING(lead): tools
 }
 

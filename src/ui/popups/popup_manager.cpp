@@ -114,12 +114,8 @@ void PopupManager::BtnUserPressedConfirm() {
   CloseAllPopups();
 }
 
-void PopupManager::ShowNotification(std::string text) {
-  CloseAllPopups();
-  _config.NotificationText->SetTerm("");
-  _config.NotificationText->SetText(std::move(text));
-  OpenPopup(PopupType::Notification);
-}
+// The label shows a text that is no term as it is.
+void PopupManager::ShowNotification(std::string_view text) { ShowNotificationBasedOnTerm(text); }
 
 void PopupManager::ShowNotificationBasedOnTerm(std::string_view term) {
   CloseAllPopups();

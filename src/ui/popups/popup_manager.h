@@ -43,7 +43,7 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
   void BtnUserPressedConfirm();
   void SetPopupInstantClose(bool instant) { _instantClosePopup = instant; }
 
-  void ShowNotification(std::string text);
+  void ShowNotification(std::string_view text);
   void ShowNotificationBasedOnTerm(std::string_view term) override;
 
   void ShowWait(bool doOpen) override;

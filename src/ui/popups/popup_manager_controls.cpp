@@ -19,7 +19,8 @@ void PopupManager::ShowMysteryPopup(bool show) {
   OpenPopup(PopupType::MysteryQuestion, [] {
     WindowManager& windows = *WindowManager::instance();
     const bool stayed = windows.ActiveScreen() != ScreenType::canvas;
-    if (stayed && windows.CurrentScreenName() == ScreenName::Mystery) windows.SetCurrentScreenName(windows.LastScreenName());
+    if (stayed && windows.CurrentScreenName() == ScreenName::Mystery)
+      windows.SetCurrentScreenName(windows.LastScreenName());
   });
 }
 

@@ -60,7 +60,8 @@ void PopupManager::SetSpecificAppPopup() {
     const Sprite icon = IsPackageId(package) ? LoadSprite("OtherAppIcons/iconsheet/" + package) : Sprite{};
     if (!icon) continue;
     _config.SpecificAppIcon->SetSprite(icon);
-    _config.SpecificAppText->SetTerm(Contains(package, "puzzle") ? "Popup_LovePuzzlingPromo" : "Popup_LovePaitingPromo");
+    _config.SpecificAppText->SetTerm(Contains(package, "puzzle") ? "Popup_LovePuzzlingPromo"
+                                                                 : "Popup_LovePaitingPromo");
     _specificAppPackageName = package;
     return;
   }

@@ -1,0 +1,15 @@
+// A clipped window onto content that scrolls.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace coloring::kit {
+
+// The content spans the window across the axis and starts at its top or left; give it a layout that fits its length.
+ScrollView& AddScrollArea(Node& parent, std::string name, const Placement& placement, Axis axis,
+                          std::string contentName = "Content");
+
+}  // namespace coloring::kit
