@@ -25,6 +25,18 @@ struct PixelRect {
   glm::ivec2 min{};
   glm::ivec2 size{};
 
+  static PixelRect Between(glm::ivec2 min, glm::ivec2 max) { return {min, max - min}; }
+
+  glm::ivec2 Max() const { return min + size; }
+  bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+  int Area() const { return IsEmpty() ? 0 : size.x * size.y; }
+  Rect ToRect() const { return {min, Max()}; }
+  bool Contains(PixelRect other) const { return Intersection(other) == other; }
+  PixelRect Intersection(PixelRect other) const {
+    return Between(glm::max(min, other.min), glm::min(Max(), other.Max()));
+  }
+  PixelRect Union(PixelRect other) const { return Between(glm::min(min, other.min), glm::max(Max(), other.Max())); }
+
   bool operator==(const PixelRect&) const = default;
 };
 

@@ -44,7 +44,7 @@ class Camera : public Component {
   void SetImageEffect(ImageEffect effect);
 
   // Draws the scene as it is now into the target, whether or not the camera is enabled. The screen is only ever drawn
-  // through the main camera, so without a target this is Renderer::DrawFrame.
+  // through the main camera, so without a target this is Renderer::UpdateScreen.
   void Render();
 
   glm::ivec2 PixelSize() const;

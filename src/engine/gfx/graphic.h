@@ -11,7 +11,7 @@ namespace coloring {
 // The node must have been given (by Node::Add) before anything but the setters is used.
 class Graphic : public Component {
  public:
-  // Multiplies the mesh's colours; changing it does not rebuild the mesh.
+  // Multiplies the mesh's colours.
   Color GetColor() const { return _color; }
   void SetColor(Color color);
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
@@ -30,6 +30,9 @@ class Graphic : public Component {
 
   // Up to date for a camera that draws one local unit as that many pixels. May be null.
   virtual const MeshPtr& GetMesh(float pixelsPerUnit);
+
+  // What the mesh's colours are multiplied by.
+  virtual Color Tint() const { return _color; }
 
   // What the mesh stays within, so that a graphic that is out of sight need not build one. The node's rectangle,
   // unless overridden.
@@ -56,7 +59,6 @@ class Graphic : public Component {
   MeshPtr _mesh;
   Rect _builtRect;
   float _pixelsPerUnit = 1;
-  bool _meshIsDirty = true;
 };
 
 // Changes the meshes of the graphics on its node, each time they are built.

@@ -9,7 +9,10 @@ namespace coloring {
 
 class Renderer {
  public:
-  // Brings the screen's texture up to date. False if it already was.
+  // Brings the screen's texture up to date, repainting only what has changed.
+  static void UpdateScreen();
+
+  // The same, for the host. False if the screen looks as it did after the last call.
   static bool DrawFrame();
 
   // Shows the screen's texture, smoothly scaled, in that part of the default framebuffer, and clears the rest.

@@ -59,6 +59,9 @@ class RoundedRect : public Graphic {
   const Shadow& GetShadow() const { return _shadow; }
   void SetShadow(Shadow shadow);
 
+  // The colour is built into the mesh, because it is not meant for all of it.
+  const MeshPtr& GetMesh(float pixelsPerUnit) override;
+  Color Tint() const override { return kWhite; }
   Rect Extent() const override;
 
  protected:
@@ -68,6 +71,7 @@ class RoundedRect : public Graphic {
   CornerRadii _radius;
   Border _border;
   Shadow _shadow;
+  Color _builtColor;
 };
 
 }  // namespace coloring

@@ -58,7 +58,7 @@ class Texture {
   // may be rounded and fully transparent ones are black.
   Bitmap Read() const;
   Bitmap Read(PixelRect area) const;
-  Color32 ReadPixel(glm::ivec2 at) const;
+  Color32 ReadPixel(glm::ivec2 at) const;  // Outside the texture, the nearest one.
 
   // Resamples the picture in place.
   void Resize(glm::ivec2 size);
@@ -67,20 +67,20 @@ class Texture {
 
   // Changes whenever the texture may look different.
   std::uint64_t Version() const { return _version; }
-  bool IsOpaque() const;
+  bool IsOpaque() const { return _isOpaque; }
   GpuTexture& ForSampling() const;
-  GpuTexture& ForDrawing();
+  GpuTexture& ForDrawing();  // Only what was drawn into it earlier is sure to be there still.
 
  private:
-  GpuTexture& Uploaded() const;
+  bool IsUploaded() const;
   void Changed();
 
   glm::ivec2 _size;
   TextureFormat _format;
   TextureOptions _options;
+  bool _isOpaque;
   std::uint64_t _version = 0;
   mutable std::optional<Bitmap> _pixels;
-  mutable std::optional<bool> _isOpaque;
   mutable std::unique_ptr<GpuTexture> _gpu;
 };
 

@@ -21,6 +21,7 @@ class Component : public Object {
  public:
   // Not yet available in the constructor.
   Node& GetNode() const { return *_node; }
+  bool HasNode() const { return _node != nullptr; }
 
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled);

@@ -1,0 +1,56 @@
+#include "engine/gfx/frame/screen_picture.h"
+
+#include <algorithm>
+
+namespace coloring {
+namespace {
+
+// Drawing this many takes about as long as copying a backdrop.
+constexpr std::size_t kTrianglesOfACrowd = 5000;
+
+// Taking an item out of the backdrop means repainting all that is beneath it, so this many of the newest stay out
+// until a change on top of them shows that they have settled.
+constexpr std::size_t kUnsettledItems = 64;
+
+// One past the last item of the frontmost crowded sorting layer; zero if there is none.
+std::size_t EndOfCrowd(DrawItems items) {
+  std::size_t end = 0, triangles = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && items[i].sorting.layer != items[i - 1].sorting.layer) triangles = 0;
+    triangles += items[i].mesh->indices.size() / 3;
+    if (triangles >= kTrianglesOfACrowd) end = i + 1;
+  }
+  return end;
+}
+
+std::size_t WithoutNewest(std::size_t count) { return count - std::min(count, kUnsettledItems); }
+
+}  // namespace
+
+bool ScreenPicture::Show(const Renderer::View& view) {
+  const glm::ivec2 size = GetTexture()->Size();
+  const DrawList items = BuildDrawList(view, size);
+  if (const std::size_t length = BackdropLength(items); length > 0) {
+    if (!_backdrop) _backdrop.emplace(size);
+    _backdrop->Show(DrawItems(items).first(length), view.clearColor);
+  } else {
+    _backdrop.reset();
+  }
+  return _screen.Show(items, view.clearColor, _backdrop ? &*_backdrop : nullptr);
+}
+
+std::size_t ScreenPicture::BackdropLength(DrawItems items) const {
+  const std::size_t crowdEnd = EndOfCrowd(items);
+  if (crowdEnd == 0) return 0;
+  const std::size_t length = _backdrop ? _backdrop->Items().size() : 0;
+  const std::size_t firstChange = CommonPrefix(_screen.Items(), items);
+  if (firstChange < length || _screen.Items().empty()) return WithoutNewest(crowdEnd);
+  if (firstChange >= crowdEnd) return std::max(length, WithoutNewest(crowdEnd));
+
+  // Items of the same order as the changing one are likely to change with it.
+  std::size_t settled = firstChange;
+  while (settled > 0 && items[settled - 1].sorting == items[firstChange].sorting) --settled;
+  return std::max({length, settled, WithoutNewest(crowdEnd)});
+}
+
+}  // namespace coloring

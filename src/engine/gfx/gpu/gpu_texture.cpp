@@ -1,0 +1,80 @@
+#include "engine/gfx/gpu/gpu_texture.h"
+
+#include <bit>
+#include <utility>
+
+#include "engine/gfx/pixels/alpha.h"
+
+namespace coloring {
+
+GpuTexture::GpuTexture(glm::ivec2 size, TextureFormat format, bool mipmaps)
+    : _layout(HasAlpha(format) ? GL_RGBA : GL_RGB), _hasMipmaps(mipmaps) {
+  Allocate(size, format);
+}
+
+// Compressed pictures are decoded: DXT5 is not premultiplied, and software GL would decode blocks in every frame.
+GpuTexture::GpuTexture(Bitmap bitmap, bool mipmaps)
+    : _layout(bitmap.format == TextureFormat::Alpha8  ? GL_RED
+              : bitmap.format == TextureFormat::RGB24 ? GL_RGB
+                                                      : GL_RGBA),
+      _hasMipmaps(mipmaps) {
+  Allocate(bitmap.size, bitmap.format);
+  Write({}, std::move(bitmap));
+}
+
+void GpuTexture::Allocate(glm::ivec2 size, TextureFormat format) {
+  const auto levels = static_cast<GLsizei>(_hasMipmaps ? std::bit_width<unsigned>(glm::max(size.x, size.y)) : 1);
+  const GLenum storage = _layout == GL_RED ? GL_R8 : _layout == GL_RGB ? GL_RGB8 : GL_RGBA8;
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, levels, storage, size.x, size.y);
+  if (format != TextureFormat::Alpha8) return;
+  // Premultiplied white has its alpha in every channel.
+  for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, _layout == GL_RED ? GL_RED : GL_ALPHA);
+  }
+}
+
+void GpuTexture::Write(glm::ivec2 at, Bitmap patch) {
+  const TextureFormat format = _layout == GL_RED   ? TextureFormat::Alpha8
+                               : _layout == GL_RGB ? TextureFormat::RGB24
+                                                   : TextureFormat::RGBA32;
+  if (patch.format != format) patch = patch.Converted(format);
+  if (format == TextureFormat::RGBA32) Premultiply(patch.data);
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, patch.size.x, patch.size.y, _layout, GL_UNSIGNED_BYTE,
+                  patch.data.data());
+  _mipmapsAreStale = true;
+}
+
+Bitmap GpuTexture::Read(PixelRect area) {
+  Bitmap pixels = Bitmap::Filled(area.size, {0, 0, 0, 0});
+  BindForReading();
+  glReadPixels(area.min.x, area.min.y, area.size.x, area.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  if (_layout == GL_RGBA) Unpremultiply(pixels.data);
+  if (_layout == GL_RED) {
+    for (std::uint8_t *pixel = pixels.data.data(), *end = pixel + pixels.data.size(); pixel != end; pixel += 4) {
+      pixel[3] = pixel[0];
+      pixel[0] = pixel[1] = pixel[2] = 255;
+    }
+  }
+  return pixels;
+}
+
+void GpuTexture::BindForSampling() {
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  if (_hasMipmaps && std::exchange(_mipmapsAreStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::BindForDrawing() {
+  BindFramebuffer(GL_DRAW_FRAMEBUFFER);
+  _mipmapsAreStale = true;
+}
+
+void GpuTexture::BindFramebuffer(GLenum target) {
+  if (_framebuffer) return glBindFramebuffer(target, _framebuffer->Name());
+  glBindFramebuffer(target, _framebuffer.emplace(GlObject::Kind::Framebuffer).Name());
+  glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+}
+
+}  // namespace coloring

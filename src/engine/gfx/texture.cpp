@@ -1,0 +1,127 @@
+#include "engine/gfx/texture.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/per_run.h"
+#include "engine/gfx/gpu/gpu_texture.h"
+#include "engine/gfx/pixels/alpha.h"
+#include "engine/scene/scene.h"
+
+namespace coloring {
+namespace {
+
+constexpr Color32 kNothing{0, 0, 0, 0};
+
+bool LooksOpaque(const Bitmap& bitmap) {
+  return !HasAlpha(bitmap.format) || (bitmap.format == TextureFormat::RGBA32 && AllOpaque(bitmap.data));
+}
+
+TextureFormat Uncompressed(TextureFormat format) {
+  return !IsCompressed(format) ? format : HasAlpha(format) ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+}
+
+// Both have the same, uncompressed format.
+void Paste(const Bitmap& patch, glm::ivec2 at, Bitmap& into) {
+  const std::size_t rowBytes = patch.data.size() / patch.size.y, pixelBytes = rowBytes / patch.size.x;
+  for (std::size_t row = 0; row < static_cast<std::size_t>(patch.size.y); ++row) {
+    std::memcpy(&into.data[((at.y + row) * into.size.x + at.x) * pixelBytes], &patch.data[row * rowBytes], rowBytes);
+  }
+}
+
+}  // namespace
+
+TexturePtr Texture::Create(Bitmap bitmap, TextureOptions options) {
+  if (!bitmap.IsValid()) throw std::invalid_argument("A texture needs a valid bitmap");
+  auto texture = std::make_shared<Texture>(bitmap.size, bitmap.format, options);
+  texture->_isOpaque = LooksOpaque(bitmap);
+  texture->_pixels = std::move(bitmap);
+  return texture;
+}
+
+TexturePtr Texture::CreateTarget(glm::ivec2 size, TextureFormat format, TextureOptions options) {
+  return std::make_shared<Texture>(size, Uncompressed(format), options);
+}
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, TextureOptions options)
+    : _size(size), _format(format), _options(options), _isOpaque(!HasAlpha(format)) {
+  if (!Bitmap::ByteSize(size, format)) throw std::invalid_argument("A texture cannot have that size or format");
+}
+
+Texture::~Texture() = default;
+
+void Texture::SetFilter(FilterMode filter) {
+  if (std::exchange(_options.filter, filter) != filter) Changed();
+}
+
+void Texture::SetWrap(WrapMode wrap) {
+  if (std::exchange(_options.wrap, wrap) != wrap) Changed();
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+  if (!bitmap.IsValid()) throw std::invalid_argument("A texture needs a valid bitmap");
+  _size = bitmap.size;
+  _format = bitmap.format;
+  _isOpaque = LooksOpaque(bitmap);
+  _pixels = std::move(bitmap);
+  _gpu.reset();
+  Changed();
+}
+
+void Texture::Update(glm::ivec2 at, const Bitmap& patch) {
+  if (!PixelRect{{}, _size}.Contains({at, patch.size})) throw std::out_of_range("The patch does not fit the texture");
+  if (IsCompressed(_format)) SetPixels(Read().Converted(Uncompressed(_format)));
+  Bitmap converted = patch.Converted(_format);
+  _isOpaque = _isOpaque && LooksOpaque(converted);
+  if (!_pixels && !IsUploaded()) _pixels = Read();
+  if (_pixels) Paste(converted, at, *_pixels);
+  if (IsUploaded()) _gpu->Write(at, std::move(converted));
+  Changed();
+}
+
+Bitmap Texture::Read() const { return _pixels ? *_pixels : Read({{}, _size}); }
+
+Bitmap Texture::Read(PixelRect area) const {
+  if (_pixels) return _pixels->Cropped(area);
+  if (!IsUploaded()) return Bitmap::Filled(area.size, kNothing, _format);
+  Bitmap pixels = _gpu->Read(area);
+  return pixels.format == _format ? std::move(pixels) : pixels.Converted(_format);
+}
+
+Color32 Texture::ReadPixel(glm::ivec2 at) const {
+  at = glm::clamp(at, {0, 0}, _size - 1);
+  return _pixels ? _pixels->Pixel(at) : Read({at, {1, 1}}).Pixel({});
+}
+
+void Texture::Resize(glm::ivec2 size) {
+  if (size != _size) SetPixels(_pixels ? _pixels->Resized(size) : Read().Resized(size));
+}
+
+GpuTexture& Texture::ForSampling() const {
+  if (IsUploaded()) return *_gpu;
+  // Compressed pixels are small, and would lose quality on the way back.
+  const bool keep = _pixels && (_options.keepPixels || IsCompressed(_format));
+  _gpu = std::make_unique<GpuTexture>(_pixels && !keep ? std::move(*_pixels) : Read(), _options.mipmaps);
+  if (!keep) _pixels.reset();
+  return *_gpu;
+}
+
+GpuTexture& Texture::ForDrawing() {
+  if (!IsUploaded() || !_gpu->CanBeDrawnInto() || IsCompressed(_format)) {
+    _format = Uncompressed(_format);
+    _gpu = std::make_unique<GpuTexture>(_size, _format, _options.mipmaps);
+  }
+  _pixels.reset();
+  _isOpaque = !HasAlpha(_format);
+  Changed();
+  return *_gpu;
+}
+
+bool Texture::IsUploaded() const { return _gpu && _gpu->IsAlive(); }
+
+void Texture::Changed() {
+  ++_version;
+  if (RunStorage::Exists()) Scene::Invalidate();
+}
+
+}  // namespace coloring
