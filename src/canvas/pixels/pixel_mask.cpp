@@ -1,0 +1,89 @@
+#include "canvas/pixels/pixel_mask.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace coloring {
+
+PixelMask::PixelMask(glm::ivec2 size)
+    : _size(size),
+      _wordsPerRow((size.x + kWordBits - 1) / kWordBits),
+      _words(static_cast<std::size_t>(_wordsPerRow) * size.y) {}
+
+void PixelMask::Set(PixelRun run) {
+  for (int x = run.begin; x < run.end;) {
+    const int bit = x % kWordBits;
+    const int count = std::min(kWordBits - bit, run.end - x);
+    Row(run.y)[x / kWordBits] |= ~Word{0} >> (kWordBits - count) << bit;
+    x += count;
+  }
+}
+
+int PixelMask::FirstOtherThan(Word skipped, PixelRun within) const {
+  for (int x = within.begin; x < within.end; x += kWordBits - x % kWordBits) {
+    if (const Word found = (Row(within.y)[x / kWordBits] ^ skipped) >> x % kWordBits) {
+      return std::min(x + std::countr_zero(found), within.end);
+    }
+  }
+  return within.end;
+}
+
+PixelRun PixelMask::ClearRunAround(glm::ivec2 at) const {
+  const int end = FirstSet({at.y, at.x, _size.x});
+  for (int x = at.x; x >= 0; x -= x % kWordBits + 1) {
+    if (const Word found = Row(at.y)[x / kWordBits] << (kWordBits - 1 - x % kWordBits)) {
+      return {at.y, x - std::countl_zero(found) + 1, end};
+    }
+  }
+  return {at.y, 0, end};
+}
+
+std::vector<PixelRun> PixelMask::Runs() const {
+  std::vector<PixelRun> runs;
+  for (int y = 0; y < _size.y; ++y) {
+    for (int x = FirstSet({y, 0, _size.x}); x < _size.x; x = FirstSet({y, runs.back().end, _size.x})) {
+      runs.push_back({y, x, FirstClear({y, x, _size.x})});
+    }
+  }
+  return runs;
+}
+
+PixelMask::Word PixelMask::Neighbours(int y, int word) const {
+  const Word* row = Row(y);
+  Word neighbours = row[word] << 1 | row[word] >> 1;
+  if (word > 0) neighbours |= row[word - 1] >> (kWordBits - 1);
+  if (word + 1 < _wordsPerRow) neighbours |= row[word + 1] << (kWordBits - 1);
+  if (y > 0) neighbours |= Row(y - 1)[word];
+  if (y + 1 < _size.y) neighbours |= Row(y + 1)[word];
+  return neighbours;
+}
+
+PixelMask PixelMask::GrownInto(const PixelMask& into) const {
+  PixelMask grown = *this;
+  for (int y = 0; y < _size.y; ++y) {
+    for (int word = 0; word < _wordsPerRow; ++word) grown.Row(y)[word] |= Neighbours(y, word) & into.Row(y)[word];
+  }
+  return grown;
+}
+
+PixelMask PixelMask::Inverted() const {
+  PixelMask inverted(_size);
+  for (int y = 0; y < _size.y; ++y) inverted.Set({y, 0, _size.x});
+  std::ranges::transform(inverted._words, _words, inverted._words.begin(),
+                         [](Word all, Word set) { return all ^ set; });
+  return inverted;
+}
+
+PixelMask PixelMask::Interior() const { return Inverted().GrownInto(*this).Inverted(); }
+
+PixelRect BoundsOf(std::span<const PixelRun> runs) {
+  if (runs.empty()) return {};
+  glm::ivec2 min{runs.front().begin, runs.front().y}, max = min;
+  for (const PixelRun& run : runs) {
+    min = glm::min(min, {run.begin, run.y});
+    max = glm::max(max, {run.end, run.y + 1});
+  }
+  return {min, max - min};
+}
+
+}  // namespace coloring
