@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
+
+#include "foundation/helpers/strings.h"
 
 namespace coloring {
 namespace {
@@ -15,14 +16,10 @@ namespace {
 constexpr auto kStyleNames =
     std::to_array<std::string_view>({"Normal", "Bold", "Italic", "3", "Underline", "5", "6", "7"});
 
-std::optional<float> ParseChannel(std::string text) {
-  std::ranges::replace(text, ',', '.');
-  std::erase(text, ' ');
-  float value = 0;
-  const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-  return std::clamp(value, 0.f, 1.f);
+std::optional<float> ParseChannel(std::string_view text) {
+  const std::optional<float> value = ParseNumber<float>(ReplaceAll(text, ",", "."));
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return std::clamp(*value, 0.f, 1.f);
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ Color ColorFromText(std::string_view text) {
   Color color;
   for (float* channel : {&color.r, &color.g, &color.b, &color.a}) {
     const std::string_view part = text.substr(0, text.find('/'));
-    const std::optional<float> value = ParseChannel(std::string(part));
+    const std::optional<float> value = ParseChannel(part);
     if (!value) return kBlack;
     *channel = *value;
     text.remove_prefix(std::min(part.size() + 1, text.size()));

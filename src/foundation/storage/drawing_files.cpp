@@ -30,6 +30,11 @@ std::string FolderOf(ColoringPageTypes kind) {
 
 std::string BasePath(const ColoringPageModel& page) { return FolderOf(page.ColoringPageType) + page.Name; }
 
+std::string PathOf(std::string_view basePath, std::string_view suffix) {
+  const std::string path = fmt::format("{}{}", basePath, suffix);
+  return suffix == kSavedThumbnailRaw ? InCache(path) : path;
+}
+
 std::string InCache(std::string_view name) {
   return fmt::format("{}/{}", SubDirectoryCache, name.substr(name.rfind('/') + 1));
 }

@@ -4,10 +4,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <sstream>
+
+#include "engine/text/utf8.h"
+#include "foundation/helpers/strings.h"
 
 namespace coloring {
 namespace {
@@ -60,31 +61,10 @@ struct Form<TextSaveObject> {
   }
 };
 
-// The length of the UTF-8 sequence that the text starts with, or 0 if that is not a character that XML allows.
-std::size_t XmlCharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < 0x80) return lead >= ' ' || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
-
-  const auto length = static_cast<std::size_t>(std::countl_one(lead));
-  if (length < 2 || length > 4 || length > text.size()) return 0;
-  char32_t code = lead & (0x7Fu >> length);
-  for (const char next : text.substr(1, length - 1)) {
-    if ((next & 0xC0) != 0x80) return 0;
-    code = code << 6 | (next & 0x3F);
-  }
-  const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code < smallest || code > 0x10FFFF || isSurrogate || code == 0xFFFE || code == 0xFFFF ? 0 : length;
-}
-
 std::string KeepXmlCharacters(std::string_view text) {
-  std::string kept;
-  while (!text.empty()) {
-    const std::size_t length = XmlCharacterLength(text);
-    kept += text.substr(0, length);
-    text.remove_prefix(std::max<std::size_t>(length, 1));
-  }
-  return kept;
+  std::string kept = ValidUtf8(text);
+  std::erase_if(kept, [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; });
+  return ReplaceAll(ReplaceAll(kept, "\uFFFE", ""), "\uFFFF", "");
 }
 
 struct FieldWriter {
@@ -122,20 +102,14 @@ struct FieldReader {
     if (!Token(name).empty()) (*this)(name, value.emplace());
   }
 
-  std::string_view Token(const char* name) const {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::string_view text = record.child_value(name);
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-  }
+  std::string_view Token(const char* name) const { return Trim(record.child_value(name)); }
 
-  void ReadNumber(const char* name, auto& value) {
+  template <class Number>
+  void ReadNumber(const char* name, Number& value) {
     if (!record.child(name)) return;
-    std::string_view token = Token(name);
-    if (token.starts_with('+')) token.remove_prefix(1);
-    const char* const last = token.data() + token.size();
-    const auto [end, error] = std::from_chars(token.data(), last, value);
-    if (error != std::errc() || end != last) isSound = false;
+    const std::optional<Number> number = ParseNumber<Number>(Token(name));
+    if (!number) isSound = false;
+    value = number.value_or(0);
   }
 };
 

@@ -1,7 +1,7 @@
 // Drawing storage: saves the open drawing when the canvas is left or the app is paused, reads saved drawings and page
 // art, and gives every catalogue entry its thumbnail. Paths are relative to the data folder.
 //
-// Each duty has a collaborator of its own; DrawingStore tells how a save survives a failure or a kill.
+// Each duty has a collaborator of its own; StagingArea tells how a save survives a failure or a kill.
 #pragma once
 
 #include <memory>
@@ -12,19 +12,15 @@
 #include "engine/core/event.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/singleton.h"
-#include "foundation/helpers/date_time.h"
 #include "foundation/model/page_types.h"
 #include "foundation/model/stamps_and_texts.h"
+#include "foundation/storage/listed_file.h"
 
 namespace coloring {
 
 class CurrentDrawingModel;
 enum class ImageEncoding;
-
-struct ListedFile {
-  std::string path;
-  DateTime lastWriteTime;
-};
+enum class ScreenType;
 
 class SaveLoad : public Singleton<SaveLoad> {
  public:
@@ -73,7 +69,7 @@ class SaveLoad : public Singleton<SaveLoad> {
 
   // "all", "face", "mail", "twit", "whatsapp" or "puzzle".
   void ShareOnNextFrame(std::string mode);
-  void ShareDrawing(std::string_view mode);
+  static void ShareDrawing(std::string_view mode);
   bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport, ImageEncoding encoding);
 
   // ---- Reopening a saved drawing
@@ -122,8 +118,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   void OnCreate() override;
   void OnPause(bool isPaused) override;
   void OnQuit() override;
+  void BeforeScreenChange(ScreenType fromScreen, ScreenType toScreen);
+  void PauseThumbnailsOnTouch(bool pauses);
 
   std::unique_ptr<Collaborators> _parts;
+  glm::ivec2 _canvasSize{};
 };
 
 }  // namespace coloring

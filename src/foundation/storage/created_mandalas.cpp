@@ -1,0 +1,61 @@
+#include "foundation/storage/created_mandalas.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "foundation/io/corvell_io.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/ports/canvas_capture.h"
+#include "foundation/ports/gallery.h"
+#include "foundation/storage/drawing_files.h"
+#include "foundation/storage/drawing_saver.h"
+#include "foundation/storage/thumbnail_cache.h"
+
+namespace coloring {
+namespace {
+
+constexpr double kLargestNumber = 1e9;
+
+std::string Folder() { return drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala); }
+
+}  // namespace
+
+std::string getNameForCreatedMandala() {
+  while (true) {
+    std::string name = fmt::format("mandala_{}", std::lround(Random::Value() * kLargestNumber));
+    if (!CorvellIO::Exists(Folder() + name + CorvellIO::FILE_EXTENSION_PNG)) return name;
+  }
+}
+
+PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails) {
+  CanvasCapture& canvas = CanvasCapture::Get();
+  canvas.ResetZoom();
+  const Bitmap lines = canvas.Capture(CaptureContent::CreatedMandala);
+  // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas.
+  if (!lines.IsValid() || !CorvellIO::ExportTextureToImageFormat(lines, path, ImageEncoding::PNG, 100)) {
+    TellThatSavingFailed();
+    return nullptr;
+  }
+
+  Gallery& gallery = Gallery::Get();
+  PagePtr entry = gallery.AddCreatedMandalaToIndex(path);
+  Sprite thumbnail =
+      thumbnails.SaveImageAsThumbnail(lines, gallery.ThumbnailSize(), path + drawing_files::kLineArtThumbnail, false);
+  if (entry) {
+    entry->SetThumbnail(std::move(thumbnail));
+    entry->SetReleaseTime(DateTime::Now());
+  }
+  return entry;
+}
+
+std::vector<ListedFile> ListCreatedMandalas() {
+  std::vector<ListedFile> listing;
+  for (const std::string& name : CorvellIO::GetFileList(Folder(), "*.png").value_or(std::vector<std::string>{})) {
+    listing.push_back({Folder() + name, CorvellIO::GetLastWriteTime(Folder() + name)});
+  }
+  return listing;
+}
+
+}  // namespace coloring

@@ -1,0 +1,22 @@
+// The line art that the user draws in the mandala creator, kept as PNG files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/model/page_types.h"
+#include "foundation/storage/listed_file.h"
+
+namespace coloring {
+
+class ThumbnailCache;
+
+// "mandala_" and a random number that no other mandala has.
+std::string getNameForCreatedMandala();
+
+// Takes a path without extension. Null if the file was not written, of which the user is told.
+PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails);
+
+std::vector<ListedFile> ListCreatedMandalas();
+
+}  // namespace coloring

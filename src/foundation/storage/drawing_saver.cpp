@@ -1,0 +1,219 @@
+#include "foundation/storage/drawing_saver.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_handler.h"
+#include "foundation/helpers/velkors_device_info.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/model/current_drawing_model.h"
+#include "foundation/ports/canvas_capture.h"
+#include "foundation/ports/gallery.h"
+#include "foundation/ports/navigator.h"
+#include "foundation/ports/popup_layer.h"
+#include "foundation/remote/remote_settings.h"
+#include "foundation/settings/app_settings.h"
+#include "foundation/settings/settings_theme.h"
+#include "foundation/storage/created_mandalas.h"
+#include "foundation/storage/drawing_files.h"
+#include "foundation/storage/drawing_snapshot.h"
+#include "foundation/storage/drawing_store.h"
+#include "foundation/storage/save_load.h"
+#include "foundation/storage/thumbnail_cache.h"
+#include "foundation/storage/thumbnail_image.h"
+#include "foundation/storage/thumbnail_pause.h"
+
+namespace coloring {
+namespace {
+
+using enum ColoringPageTypes;
+
+constexpr int kCompressionLevel = 6;
+constexpr int kCompressionLevelOnAWeakDevice = 1;
+
+PagePtr OpenPage() {
+  const CurrentDrawingModel* drawing = CanvasCapture::Get().CurrentDrawing();
+  return drawing ? drawing->ColoringPage : nullptr;
+}
+
+bool HasSomethingToSave() {
+  const PagePtr page = OpenPage();
+  return page && (CanvasCapture::Get().BoolSaveNecessary() || page->ColoringPageType == CleanCreatedMandala);
+}
+
+bool ThemeSkipsTheFiles() {
+  return SettingsTheme::IsSimpleTheme() &&
+         (Navigator::Get().ActiveScreen() == ScreenType::MandalCreator || !CanvasCapture::Get().BoolSaveNecessary());
+}
+
+void ShowAsNewest(ColoringPageModel& entry, Sprite thumbnail) {
+  entry.SetThumbnail(std::move(thumbnail));
+  entry.MoveToTopOfPage();
+  entry.SetReleaseTime(DateTime::Now());
+}
+
+// A drawing that was started in this run is open under an entry of its own, also after its first save.
+void ListInGallery(const PagePtr& page) {
+  Gallery& gallery = Gallery::Get();
+  PagePtr entry = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
+  if (!entry) entry = gallery.GetColoringPageByName(page->Name);
+  if (!entry) return;
+  if (entry != page) ShowAsNewest(*entry, page->Thumbnail());
+  gallery.SetSavedColoringPageAsThumbnail(entry);
+}
+
+}  // namespace
+
+std::string GetColoringFileName(const CurrentDrawingModel& drawing) {
+  const ColoringPageModel& page = *drawing.ColoringPage;
+  const std::string stamp = DateTime::Now().ToString("yy_MM_dd_HH_mm_ss");
+  switch (page.ColoringPageType) {
+    case CleanColoringPage:
+    case CleanMysteryPage:
+    case CleanLoadedMandala:
+      return page.Name + stamp;
+    case CleanClearPage:
+      return "coloring_" + stamp;
+    case CleanCreatedMandala:
+      return getNameForCreatedMandala() + stamp;
+    default:
+      return page.Name;
+  }
+}
+
+void TellThatSavingFailed() { PopupLayer::Get().ShowNotificationBasedOnTerm("Popup_message_save_failed"); }
+
+void DrawingSaver::SaveTotalDrawing(bool savingDueToScreenChange) {
+  if (_busySaving) return;
+  _savingSuccess = true;
+  _busySaving = true;
+  _save = Tasks::Start(_owner, SaveTotalDrawingInBackground(savingDueToScreenChange));
+}
+
+void DrawingSaver::Hurry() {
+  if (!_save.IsRunning()) return;
+  _save.Stop();
+  CaptureAndFinish();
+}
+
+Task DrawingSaver::SaveTotalDrawingInBackground(bool savingDueToScreenChange) {
+  if (!HasSomethingToSave()) {
+    _busySaving = false;
+    co_return;
+  }
+  CanvasCapture& canvas = CanvasCapture::Get();
+  _view = {canvas.IsPictureFrameShown(), canvas.ZoomIsSmall(), savingDueToScreenChange};
+  canvas.SetVisibilityPictureFrame(false);
+  canvas.ResetZoom();
+  if (_view.showsWaitPanel) {
+    PopupLayer::Get().ShowWait(true);
+    co_await NextFrame();
+  }
+  CaptureAndFinish();
+}
+
+void DrawingSaver::CaptureAndFinish() {
+  CanvasCapture& canvas = CanvasCapture::Get();
+  const PagePtr page = OpenPage();
+  if (page) {
+    canvas.DeselectStampsAndTexts();
+    const CurrentDrawingModel& drawing = *canvas.CurrentDrawing();
+    if (const ColoringPageTypes savedKind = drawing_files::KindOnceSaved(page->ColoringPageType);
+        savedKind != page->ColoringPageType) {
+      page->Name = GetColoringFileName(drawing);
+      page->ColoringPageType = savedKind;
+      _neverWritten.insert(page->Name);
+    }
+    if (!ThemeSkipsTheFiles()) SetSavingSuccess(SaveDrawing(drawing));
+  }
+  _busySaving = false;
+  RestoreView();
+  if (!page || !_savingSuccess) return TellThatSavingFailed();
+
+  ListInGallery(page);
+  canvas.SetBoolSaveNecessary(false);
+  AnalyticsHandler::FinishedPaintingColoringPage();
+}
+
+bool DrawingSaver::SaveDrawing(const CurrentDrawingModel& drawing) {
+  Sprite thumbnail;
+  try {
+    thumbnail = ProcessSaveDrawing(drawing);
+  } catch (const std::exception& failure) {
+    Log::Warning("SaveLoad: the drawing could not be captured: {}", failure.what());
+    return false;
+  }
+  ColoringPageModel& page = *drawing.ColoringPage;
+  SaveLoad::OnColoringSaved.Raise(drawing_files::BasePath(page), page.ColoringPageType, thumbnail);
+  if (page.IsSavedDrawing()) ShowAsNewest(page, thumbnail);
+  return true;
+}
+
+// Hands the drawing to the store, and gives its thumbnail.
+Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing) {
+  CanvasCapture& canvas = CanvasCapture::Get();
+  const bool asRaw = RemoteSettings::Settings().save_as_raw && !AppSettings::IsRunningAsBeta();
+  DrawingSnapshot snapshot{
+      .basePath = drawing_files::BasePath(*drawing.ColoringPage),
+      .mode = asRaw ? SaveMode::Raw : SaveMode::Image,
+      .compressionLevel = VelkorsDeviceInfo::IsBadDevice() ? kCompressionLevelOnAWeakDevice : kCompressionLevel,
+      .records = canvas.CollectStampsAndTexts(),
+      .picture = canvas.Capture(CaptureContent::WholePicture),
+      .colorIds = drawing.CurrentDrawinSaveData,
+  };
+  // Shrinking takes about as long as the second render, so it is done meanwhile.
+  std::future<Bitmap> shrinking =
+      std::async(std::launch::async, MakeThumbnail, std::cref(snapshot.picture), Gallery::Get().ThumbnailSize(), false);
+  snapshot.paint = canvas.Capture(CaptureContent::Paint);
+  snapshot.thumbnail = shrinking.get();
+  _pause.ExtendForThumbnail();
+
+  Sprite thumbnail = Sprite::Of(Texture::Create(snapshot.thumbnail));
+  _writes.push_back({drawing.ColoringPage, _store.Write(std::move(snapshot))});
+  if (!_watch.IsRunning()) _watch = Tasks::Start(_owner, WatchWrites());
+  return thumbnail;
+}
+
+void DrawingSaver::RestoreView() const {
+  CanvasCapture& canvas = CanvasCapture::Get();
+  if (_view.showsWaitPanel) PopupLayer::Get().ShowWait(false);
+  if (_view.showsFrame) canvas.SetVisibilityPictureFrame(true);
+  if (_view.isSmall) canvas.GoToSmallDirectly();
+}
+
+Task DrawingSaver::WatchWrites() {
+  while (!_writes.empty()) {
+    co_await NextFrame();
+    while (!_writes.empty() && IsDone(_writes.front().succeeded)) {
+      const Write write = std::move(_writes.front());
+      _writes.pop_front();
+      const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
+      if (write.succeeded.get()) {
+        _neverWritten.erase(write.page->Name);
+      } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
+        Amend(write.page);
+      }
+    }
+  }
+}
+
+// Takes back what was announced of a save whose files were not written.
+void DrawingSaver::Amend(const PagePtr& page) {
+  Gallery& gallery = Gallery::Get();
+  if (const PagePtr entry = gallery.GetColoringPageByName(page->Name)) {
+    if (_neverWritten.contains(page->Name)) {
+      gallery.DeleteSavedDrawingFromGallery(entry);
+    } else {
+      entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
+      gallery.SetSavedColoringPageAsThumbnail(entry);
+    }
+  }
+  if (OpenPage() == page && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
+    CanvasCapture::Get().SetBoolSaveNecessary(true);
+  }
+  if (!_busySaving) SetSavingSuccess(false);
+  TellThatSavingFailed();
+}
+
+}  // namespace coloring

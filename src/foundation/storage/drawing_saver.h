@@ -1,0 +1,77 @@
+// One save of the open drawing, from the canvas to the gallery; and the amends when its files fail to be written.
+#pragma once
+
+#include <deque>
+#include <future>
+#include <set>
+#include <string>
+
+#include "engine/core/task.h"
+#include "engine/gfx/sprite.h"
+#include "foundation/model/page_types.h"
+
+namespace coloring {
+
+class CurrentDrawingModel;
+class DrawingStore;
+class ThumbnailCache;
+class ThumbnailPause;
+
+// The name under which the drawing is saved if that happens now.
+std::string GetColoringFileName(const CurrentDrawingModel& drawing);
+
+void TellThatSavingFailed();
+
+class DrawingSaver {
+ public:
+  DrawingSaver(const Object& owner, DrawingStore& store, ThumbnailCache& thumbnails, ThumbnailPause& pause)
+      : _owner(owner), _store(store), _thumbnails(thumbnails), _pause(pause) {}
+
+  void SaveTotalDrawing(bool savingDueToScreenChange);
+
+  // Ends a save that is waiting for its frame, when that frame may never come.
+  void Hurry();
+
+  bool BusySaving() const { return _busySaving; }
+  void SetBusySaving(bool busy) { _busySaving = busy; }
+  bool SavingSuccess() const { return _savingSuccess; }
+  void SetSavingSuccess(bool success) { _savingSuccess &= success; }
+
+ private:
+  // What a save changes about the view, and gives back.
+  struct View {
+    bool showsFrame = false;
+    bool isSmall = false;
+    bool showsWaitPanel = false;
+  };
+
+  struct Write {
+    PagePtr page;
+    std::shared_future<bool> succeeded;
+  };
+
+  Task SaveTotalDrawingInBackground(bool savingDueToScreenChange);
+  void CaptureAndFinish();
+  bool SaveDrawing(const CurrentDrawingModel& drawing);
+  Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing);
+  void RestoreView() const;
+
+  Task WatchWrites();
+  void Amend(const PagePtr& page);
+
+  const Object& _owner;
+  DrawingStore& _store;
+  ThumbnailCache& _thumbnails;
+  ThumbnailPause& _pause;
+
+  bool _busySaving = false;
+  bool _savingSuccess = false;
+  View _view;
+  TaskHandle _save;
+
+  std::deque<Write> _writes;  // Oldest first.
+  TaskHandle _watch;
+  std::set<std::string> _neverWritten;  // The names of new drawings of which no version is on disk yet.
+};
+
+}  // namespace coloring

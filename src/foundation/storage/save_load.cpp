@@ -1,0 +1,261 @@
+#include "foundation/storage/save_load.h"
+
+#include "foundation/io/corvell_io.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/model/current_drawing_model.h"
+#include "foundation/ports/canvas_capture.h"
+#include "foundation/ports/gallery.h"
+#include "foundation/ports/interstitials.h"
+#include "foundation/ports/navigator.h"
+#include "foundation/ports/popup_layer.h"
+#include "foundation/remote/remote_settings.h"
+#include "foundation/storage/created_mandalas.h"
+#include "foundation/storage/drawing_files.h"
+#include "foundation/storage/drawing_reader.h"
+#include "foundation/storage/drawing_saver.h"
+#include "foundation/storage/drawing_store.h"
+#include "foundation/storage/page_art.h"
+#include "foundation/storage/share_capture.h"
+#include "foundation/storage/thumbnail_cache.h"
+#include "foundation/storage/thumbnail_pause.h"
+#include "foundation/storage/thumbnail_queue.h"
+
+namespace coloring {
+namespace {
+
+TexturePtr ToReadableTexture(std::optional<Bitmap> art) {
+  return art ? Texture::Create(std::move(*art), {.keepPixels = true}) : nullptr;
+}
+
+}  // namespace
+
+struct SaveLoad::Collaborators {
+  explicit Collaborators(const Object& owner)
+      : queue(owner, thumbnails, pause), saver(owner, store, thumbnails, pause) {}
+
+  // Nothing while the drawing's files are not all of one version.
+  std::optional<DrawingReader> Open(const CurrentDrawingModel& drawing) {
+    if (!drawing.ColoringPage) return std::nullopt;
+    const std::string basePath = drawing_files::BasePath(*drawing.ColoringPage);
+    return store.Settle(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
+  }
+
+  DrawingStore store;
+  ThumbnailPause pause;
+  ThumbnailCache thumbnails{store, pause};
+  ThumbnailQueue queue;
+  DrawingSaver saver;
+};
+
+SaveLoad::SaveLoad() : _parts(std::make_unique<Collaborators>(*this)) {}
+
+SaveLoad::~SaveLoad() = default;
+
+// ---- When a save happens
+
+void SaveLoad::OnCreate() {
+  Navigator::OnBeforeScreenChange.Subscribe(this, &SaveLoad::BeforeScreenChange);
+  PauseThumbnailsOnTouch(true);
+}
+
+void SaveLoad::BeforeScreenChange(ScreenType fromScreen, ScreenType toScreen) {
+  if (fromScreen == ScreenType::canvas) SaveTotalDrawing(true);
+  if (toScreen == ScreenType::canvas) SetBusySaving(false);
+  StopBatchedDownloads();
+  PauseThumbnailsOnTouch(toScreen != ScreenType::canvas && toScreen != ScreenType::MandalCreator);
+}
+
+void SaveLoad::PauseThumbnailsOnTouch(bool pauses) {
+  CanvasCapture::OnTouchDown.Unsubscribe(this);
+  if (pauses) CanvasCapture::OnTouchDown.Subscribe(this, [this] { _parts->pause.HoldForTouch(); });
+}
+
+void SaveLoad::OnPause(bool isPaused) {
+  if (!isPaused || !CanvasCapture::Find()) return;
+  _parts->saver.Hurry();
+
+  const Interstitials* ads = Interstitials::Find();
+  if (Navigator::Get().ActiveScreen() == ScreenType::canvas && !CanvasCapture::Get().BoolCanvasClear() &&
+      !(ads && ads->BusyWithInterstitial())) {
+    SaveTotalDrawing(false);
+  }
+}
+
+void SaveLoad::OnQuit() {
+  if (CanvasCapture::Find()) _parts->saver.Hurry();
+  WaitForPendingWrites();
+}
+
+// ---- Names
+
+std::string SaveLoad::GetOriginalFolderBasedOnColoringType(ColoringPageTypes kind) {
+  return drawing_files::FolderOf(kind);
+}
+
+ColoringPageTypes SaveLoad::GetTypeOfSavedColoringPageByFolder(std::string_view fullPath) {
+  return drawing_files::SavedKindOf(fullPath);
+}
+
+std::string SaveLoad::RemoveTimestampFromFilename(std::string_view filename) {
+  return drawing_files::WithoutTimestamp(filename);
+}
+
+// ---- Saving
+
+void SaveLoad::SaveTotalDrawing(bool savingDueToScreenChange) {
+  _parts->saver.SaveTotalDrawing(savingDueToScreenChange);
+}
+
+bool SaveLoad::BusySaving() const { return _parts->saver.BusySaving(); }
+void SaveLoad::SetBusySaving(bool busy) { _parts->saver.SetBusySaving(busy); }
+bool SaveLoad::SavingSuccess() const { return _parts->saver.SavingSuccess(); }
+void SaveLoad::SetSavingSuccess(bool success) { _parts->saver.SetSavingSuccess(success); }
+
+PagePtr SaveLoad::SaveCreatedMandala() {
+  PopupLayer::Get().ShowWait(true);
+  return SaveCreatedMandala(drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) +
+                            getNameForCreatedMandala());
+}
+
+PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
+  SetCanvasSizeAndRectangles();
+  return WriteCreatedMandala(naam, _parts->thumbnails);
+}
+
+void SaveLoad::WaitForPendingWrites() {
+  _parts->store.WaitForWrites();
+  CorvellIO::WaitForPendingWrites();
+}
+
+// ---- Captures
+
+void SaveLoad::SetSavingTexturesAndRectangles() {
+  SetCanvasSizeAndRectangles();
+  CanvasCapture::Get().PrepareCapture(_canvasSize);
+}
+
+void SaveLoad::SetCanvasSizeAndRectangles() {
+  if (const CurrentDrawingModel* drawing = CanvasCapture::Get().CurrentDrawing()) _canvasSize = drawing->DrawingSizeInt;
+}
+
+bool SaveLoad::PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts) const {
+  if (targetTexture.Size() != _canvasSize) return false;
+  targetTexture.SetPixels(CanvasCapture::Get().Capture(includeStampsandTexts ? CaptureContent::PaintWithStampsAndTexts
+                                                                             : CaptureContent::Paint));
+  return true;
+}
+
+void SaveLoad::ShareOnNextFrame(std::string mode) { StartTask(ShareOpenDrawingOnNextFrame(std::move(mode))); }
+
+void SaveLoad::ShareDrawing(std::string_view mode) { ShareOpenDrawing(mode); }
+
+bool SaveLoad::ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport,
+                                       ImageEncoding encoding) {
+  _parts->store.WaitForWrites();
+  return CorvellIO::ConvertRawToImageFormat(filePathRaw, filePathExport, encoding);
+}
+
+// ---- Reopening
+
+TexturePtr SaveLoad::LoadSavedColoringPage(CurrentDrawingModel& drawing) {
+  const auto reader = _parts->Open(drawing);
+  std::optional<Bitmap> paint = reader ? reader->Paint() : std::nullopt;
+  if (!paint) {
+    Log::Warning("Error loading kleurplaat: no data.");
+    return nullptr;
+  }
+  drawing.SetCurrentDrawingSize(paint->size);
+  return Texture::Create(std::move(*paint), {.filter = FilterMode::Point});
+}
+
+StampsAndTexts SaveLoad::LoadStampsAndTexts(const CurrentDrawingModel& drawing) {
+  StampsAndTexts records{LoadStampsOfColoringPage(drawing), LoadTextsOfColoringPage(drawing)};
+  records.CloseGapsInOrder();
+  return records;
+}
+
+std::vector<StampSaveObject> SaveLoad::LoadStampsOfColoringPage(const CurrentDrawingModel& drawing) {
+  const auto reader = _parts->Open(drawing);
+  return reader ? reader->Stamps() : std::vector<StampSaveObject>{};
+}
+
+std::vector<TextSaveObject> SaveLoad::LoadTextsOfColoringPage(const CurrentDrawingModel& drawing) {
+  const auto reader = _parts->Open(drawing);
+  return reader ? reader->Texts() : std::vector<TextSaveObject>{};
+}
+
+bool SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {
+  const auto reader = _parts->Open(drawing);
+  auto map = reader ? reader->ColorIds(drawing.DrawingSizeInt) : std::nullopt;
+  if (map) drawing.CurrentDrawinSaveData = std::move(*map);
+  return map.has_value();
+}
+
+// ---- Line art
+
+TexturePtr SaveLoad::GetTextureOfOriginalColoringPage(std::string_view filenameColoringPage, bool doMystery,
+                                                      bool doLoadSavedDrawing) {
+  const std::string folder = drawing_files::FolderOf(ColoringPageTypes::LoadedMysteryPage);
+  if (doMystery && doLoadSavedDrawing && filenameColoringPage.starts_with(folder)) {
+    filenameColoringPage.remove_prefix(folder.size());
+  }
+  return ToReadableTexture(LoadPageArt(RemoveTimestampFromFilename(filenameColoringPage)));
+}
+
+TexturePtr SaveLoad::GetTextureFromDisk(std::string_view fileName) {
+  return ToReadableTexture(LoadArtFromDataFolder(fileName, TextureFormat::ARGB32));
+}
+
+// ---- Listing and deleting
+
+std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return _parts->store.List(); }
+
+std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
+
+void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) { Instance()->_parts->store.Delete(fullPath); }
+
+void SaveLoad::RemoveAllCachedThumbnails() { CorvellIO::DeleteFiles(drawing_files::SubDirectoryCache, "*.raw"); }
+
+void SaveLoad::RemoveAllThumbnailsOfSavedPages() {
+  for (const PagePtr& drawing : Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved)) {
+    for (const char* extension : drawing_files::kImageExtensions) {
+      CorvellIO::Delete(drawing_files::BasePath(*drawing) + "_total" + extension);
+    }
+  }
+}
+
+// ---- Thumbnails
+
+Sprite SaveLoad::LoadThumbnail(const PagePtr& coloringPage, int thumbSize, bool forced) {
+  if (!coloringPage) return {};
+  if (coloringPage->Thumbnail() && !forced) return coloringPage->Thumbnail();
+  Sprite thumbnail = _parts->thumbnails.Load(*coloringPage, thumbSize);
+  // A tile answers a change by asking for the thumbnail, so "still none" must not count as one.
+  if (thumbnail != coloringPage->Thumbnail()) coloringPage->SetThumbnail(thumbnail);
+  return thumbnail;
+}
+
+Sprite SaveLoad::LoadThumbnailCategory(const PagePtr& coloringPage, int thumbSize, bool loadSavedThumb) {
+  if (!coloringPage) return {};
+  if (coloringPage->IsSavedDrawing()) return LoadSavedColoringThumbnail(coloringPage);
+  if (loadSavedThumb && RemoteSettings::Settings().showSavedThumbsInCategories) {
+    return LoadSavedColoringThumbnail(coloringPage->SavedColoringPageThumbnail);
+  }
+  return LoadOriginalThumbnail(coloringPage, thumbSize);
+}
+
+Sprite SaveLoad::LoadOriginalThumbnail(const PagePtr& coloringPage, int width) {
+  return coloringPage ? _parts->thumbnails.LoadLineArt(*coloringPage, width) : Sprite{};
+}
+
+Sprite SaveLoad::LoadSavedColoringThumbnail(const PagePtr& coloringPage) {
+  return coloringPage ? _parts->thumbnails.LoadSaved(*coloringPage) : Sprite{};
+}
+
+void SaveLoad::LoadThumbmailInBatch(const PagePtr& coloringPage, bool priorityDownload) {
+  _parts->queue.Add(coloringPage, priorityDownload);
+}
+
+void SaveLoad::StopBatchedDownloads() { _parts->queue.Clear(); }
+
+}  // namespace coloring

@@ -1,0 +1,20 @@
+// Takes a picture of the open drawing and hands it to sharing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/task.h"
+#include "engine/gfx/bitmap.h"
+
+namespace coloring {
+
+// The whole picture, and the largest square in its middle.
+Bitmap FetchTextureFullShare();
+Bitmap FetchTextureFullPuzzle();
+
+// The modes are those of SaveLoad::ShareDrawing. The task first lets the wait panel be drawn.
+void ShareOpenDrawing(std::string_view mode);
+Task ShareOpenDrawingOnNextFrame(std::string mode);
+
+}  // namespace coloring
