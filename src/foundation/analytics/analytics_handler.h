@@ -20,6 +20,9 @@ class AnalyticsHandler : public Component {
   static constexpr bool AnalyticsTurnedON = true;
   static constexpr int kNoNumber = -9999;
 
+  // While the backends start. Later events are dropped: those of the start say the most.
+  static constexpr std::size_t kMaxQueuedEvents = 500;
+
   // At most once per run, when the analytics service is ready.
   static inline StaticEvent<> OnAnalyticsBackendInitialized;
 

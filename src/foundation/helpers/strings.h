@@ -21,6 +21,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// One or more of 0 to 9, and nothing else.
+bool IsDigits(std::string_view text);
+
 // Nothing unless the whole text, but for white space around it, is a decimal number that fits.
 template <class Number = int>
 std::optional<Number> ParseNumber(std::string_view text) {

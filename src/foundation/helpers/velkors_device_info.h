@@ -25,7 +25,7 @@ class VelkorsDeviceInfo {
   // A narrow screen or an old Android. Once true, it stays true for the run.
   static bool IsBadDevice();
 
-  // The Android SDK level; 0 elsewhere.
+  // The Android SDK level, or the one that the system stands in for.
   static int DeviceSDK();
 
   static bool HasInternetConnection();

@@ -16,4 +16,7 @@ Bytes Compress(ByteView bytes, int level);
 // Throws CorruptData for anything but a whole stream that holds at most maxSize bytes.
 Bytes Decompress(ByteView stream, std::size_t maxSize = kMaxDecompressedSize);
 
+// The same for a stream that must hold exactly that many bytes, in one pass.
+Bytes DecompressExactly(ByteView stream, std::size_t size);
+
 }  // namespace coloring

@@ -62,6 +62,8 @@ class CorvellIO {
     return path;
   }
 
+  static std::string FullPath(std::string_view path) { return GetCombinedPath(AppRootDevicePath(), path); }
+
   // Unless forced, only an extension of up to three characters is removed.
   static std::string RemoveExtensionFromFilePath(std::string_view filePath, bool force = false);
   static std::string RemovePathFromFilePath(std::string_view filePath);
@@ -84,6 +86,8 @@ class CorvellIO {
   // A missing file is a success.
   static bool Delete(std::string_view path);
   static void DeleteFiles(std::string_view folder, std::string_view pattern);
+
+  // Replaces a file that is there, in one step.
   static bool Rename(std::string_view pathFrom, std::string_view pathTo);
 
   // ---- Content

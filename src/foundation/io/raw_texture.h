@@ -8,6 +8,10 @@
 
 namespace coloring {
 
+namespace nrbf {
+struct Record;
+}
+
 struct RawTexture {
   static constexpr std::string_view kClassName = "VelkorTools.CorvellIO+RawTexture";
   static constexpr std::string_view kLegacyClassName = "CorvellIO+RawTexture";
@@ -25,8 +29,9 @@ struct RawTexture {
   // Throws CorruptData if the pixels do not match the size and the format: such a file could never be read back.
   Bytes ToFile(int compressionLevel) const;
 
-  // Takes either class name. Throws CorruptData unless the result makes a valid bitmap.
+  // Both throw CorruptData unless the result makes a valid bitmap. A file may have either class name.
   static RawTexture FromFile(ByteView file);
+  static RawTexture FromMembers(const nrbf::Record& record);
 
   bool operator==(const RawTexture&) const = default;
 };

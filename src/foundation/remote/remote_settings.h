@@ -9,6 +9,9 @@ namespace coloring {
 
 class RemoteSettings : public Component {
  public:
+  // Every fetch asks the server.
+  static constexpr double intervalHoursBetweenFetches = 0;
+
   // After each application of remote values; true while they are still those kept from an earlier run.
   static inline StaticEvent<bool> OnRemoteSettingsRetrieved;
 
@@ -30,10 +33,12 @@ class RemoteSettings : public Component {
  private:
   void OnCreate() override;
   void OnFocus(bool hasFocus) override;
+  Task CompleteFetchWhenItEnds();
   void FetchComplete();
 
   static inline PerRun<RemoteDefinitions> _settings;
   bool _isDataRetrievedFromRemote = false;
+  TaskHandle _fetch;
 };
 
 }  // namespace coloring

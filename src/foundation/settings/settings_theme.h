@@ -45,6 +45,7 @@ class SettingsTheme : public Component {
 
   // This test names no scenario, so 0 is the only one.
   enum class Scenarios {};
+  static constexpr int kScenarioCount = 0;
 
   static constexpr std::string_view AbTestName = "UI2020BasicTest1";
   static constexpr int PercentageChangeEnrollAbTest = 50;
