@@ -128,7 +128,8 @@ void LogPageFinish(std::string_view event, const UserColoringInformation& usage)
 
 void AnalyticsHandler::ResetUserColoringActions(std::string_view coloringName, std::string_view coloringType,
                                                 float startTime) {
-  *_usage = {.ColoringName = std::string(coloringName), .ColoringType = std::string(coloringType), .StartTime = startTime};
+  *_usage = {
+      .ColoringName = std::string(coloringName), .ColoringType = std::string(coloringType), .StartTime = startTime};
 }
 
 void AnalyticsHandler::StartedPaintingNewColoringPage(std::string_view coloringType, std::string_view coloringName,

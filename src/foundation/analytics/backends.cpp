@@ -44,7 +44,8 @@ AppAnalytics* Backends::App() {
 
 SocialAnalytics* Backends::Social() {
   SocialAnalytics& sdk = SocialAnalytics::Get();
-  return sdk.IsInitialized() && AnalyticsHandler::IsAnalyticsServiceEnabled(AnalyticsService::Facebook) ? &sdk : nullptr;
+  return sdk.IsInitialized() && AnalyticsHandler::IsAnalyticsServiceEnabled(AnalyticsService::Facebook) ? &sdk
+                                                                                                        : nullptr;
 }
 
 AnalyticsParameter FirstBuild() { return {kFirstBuildName, AppSettings::BuildVersionFirstInstall()}; }

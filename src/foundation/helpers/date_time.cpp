@@ -15,8 +15,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr auto kMonths = std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
-                                                          "August", "September", "October", "November", "December"});
+constexpr auto kMonths =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July", "August",
+                                     "September", "October", "November", "December"});
 constexpr auto kWeekdays =
     std::to_array<std::string_view>({"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
 
@@ -36,8 +37,8 @@ std::size_t RunLength(std::string_view text) { return std::min(text.find_first_n
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
   const auto within = [](int value, int min, int max) { return value >= min && value <= max; };
-  const bool isDate = within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) &&
-                      (chrono::year(year) / month / day).ok();
+  const bool isDate =
+      within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) && (chrono::year(year) / month / day).ok();
   if (!isDate || !within(hour, 0, 23) || !within(minute, 0, 59) || !within(second, 0, 59)) return std::nullopt;
   return DateTime(year, month, day, hour, minute, second);
 }

@@ -49,9 +49,10 @@ std::string VelkorToolsGeneral::ConvertUTFCodesInString(std::string_view text) {
   return converted;
 }
 
-void VelkorToolsGeneral::ApplyMaterialToTexture(const TexturePtr& sourceTexture, const TexturePtr& destText,
+void VelkorToolsGeneral::ApplyMaterialToTexture(const TexturePtr& sourceTexture, Texture& destText,
                                                 const MaterialPtr& mat) {
-  Renderer::Blit(sourceTexture, destText, mat);
+  const TexturePtr borrowed(TexturePtr(), &destText);  // The blit is over when it returns.
+  Renderer::Blit(sourceTexture, borrowed, mat);
 }
 
 void VelkorToolsGeneral::SetActivationStateOfSceneObjects(std::span<const Handle<Node>> sceneObjects,

@@ -34,7 +34,7 @@ class VelkorToolsGeneral {
   static std::string ConvertUTFCodesInString(std::string_view text);
 
   // Replaces all of the destination by the source as the material draws it.
-  static void ApplyMaterialToTexture(const std::shared_ptr<Texture>& sourceTexture, const std::shared_ptr<Texture>& destText,
+  static void ApplyMaterialToTexture(const std::shared_ptr<Texture>& sourceTexture, Texture& destText,
                                      const std::shared_ptr<Material>& mat);
 
   // Both skip empty handles.

@@ -58,7 +58,9 @@ DateTime VelkorsDateTime::Convert8DateStringIntoDateTime(std::string_view dateSt
 }
 
 int VelkorsDateTime::GetYearFrom8StringDate(std::string_view dateString) { return PartOfCompactDate(dateString, 0, 4); }
-int VelkorsDateTime::GetMonthFrom8StringDate(std::string_view dateString) { return PartOfCompactDate(dateString, 4, 2); }
+int VelkorsDateTime::GetMonthFrom8StringDate(std::string_view dateString) {
+  return PartOfCompactDate(dateString, 4, 2);
+}
 int VelkorsDateTime::GetDayFrom8StringDate(std::string_view dateString) { return PartOfCompactDate(dateString, 6, 2); }
 
 std::optional<std::string> VelkorsDateTime::ReplaceYear8StringDate(std::string_view dateString,

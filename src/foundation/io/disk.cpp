@@ -122,7 +122,8 @@ void Rename(const std::string& from, const std::string& to) {
 std::vector<FolderEntry> List(const std::string& folder, std::string_view pattern) {
   const auto isListed = [pattern](std::string_view name) { return pattern.empty() || Matches(name, pattern); };
   const std::filesystem::path parent = Normal(folder + "/").parent_path();
-  lastWrites->WaitFor([&](const auto& path) { return path.parent_path() == parent && isListed(path.filename().native()); });
+  lastWrites->WaitFor(
+      [&](const auto& path) { return path.parent_path() == parent && isListed(path.filename().native()); });
 
   std::vector<FolderEntry> entries = Checked(FileSystem::Get().List(folder));
   std::erase_if(entries, [&](const FolderEntry& entry) {
@@ -133,7 +134,8 @@ std::vector<FolderEntry> List(const std::string& folder, std::string_view patter
 
 PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> makeContent, WriteMode mode) {
   PendingWrite& last = lastWrites->Of(path);
-  auto succeeded = std::async(std::launch::async, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode, last);
+  auto succeeded =
+      std::async(std::launch::async, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode, last);
   last = PendingWrite(std::make_shared<PendingWrite::Outcome>(PendingWrite::Outcome{succeeded.share()}));
   return last;
 }

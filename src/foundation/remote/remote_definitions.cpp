@@ -67,7 +67,8 @@ constexpr auto kKeys = std::to_array<RemoteDefinitions::Key>({
 });
 
 // What the fields of combinedCategoryScenarios stand for: first the numbers, then the switches.
-constexpr std::array kCombinedNumbers{&Fields::categorySequenceScenario, &Fields::coloringPagesInCatetorySequenceScenario,
+constexpr std::array kCombinedNumbers{&Fields::categorySequenceScenario,
+                                      &Fields::coloringPagesInCatetorySequenceScenario,
                                       &Fields::popularCategory_scenario};
 constexpr std::array kCombinedSwitches{&Fields::disable_PopularCategory, &Fields::disable_DailyPagesCategory,
                                        &Fields::disable_NewCategory, &Fields::disable_AllCategory};

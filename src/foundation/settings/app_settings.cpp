@@ -60,7 +60,9 @@ void AppSettings::SetBuildInformationFirstInstall() {
   Preferences::Get().SetInt(pref::kBuildVersionFirstInstall, ranBefore ? kBuildBeforeRecords : CURRENT_BUILD_VERSION);
 }
 
-int AppSettings::GetBuildVersionLastSession() const { return Preferences::Get().GetInt(pref::kBuildVersionLastSession); }
+int AppSettings::GetBuildVersionLastSession() const {
+  return Preferences::Get().GetInt(pref::kBuildVersionLastSession);
+}
 
 void AppSettings::SetCurrentBuildVersion() const {
   Preferences::Get().SetInt(pref::kBuildVersionLastSession, CURRENT_BUILD_VERSION);
