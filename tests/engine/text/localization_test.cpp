@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/core/resources.h"
@@ -41,10 +39,9 @@ TEST_F(TranslationFiles, DefineEveryTermOnceAndInEveryLanguage) {
 class LocalizationTest : public EngineTest {
  protected:
   LocalizationTest() {
-    std::filesystem::create_directory(folder.Path() / "translations");
-    std::ofstream(folder.Path() / "translations/broken.json") << "{";
-    std::ofstream(folder.Path() / "translations/colors.json")
-        << R"({"Red": {"en": "Red", "de": "Rot", "pt": "Encarnado", "pt-BR": "Vermelho"}})";
+    folder.Write("translations/broken.json", "{");
+    folder.Write("translations/colors.json",
+                 R"({"Red": {"en": "Red", "de": "Rot", "pt": "Encarnado", "pt-BR": "Vermelho"}})");
     Resources::SetRoot(folder.Path());
   }
 
