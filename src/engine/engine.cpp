@@ -9,6 +9,8 @@
 #include "engine/core/tween.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/pointer_system.h"
 
 namespace coloring {
 namespace {
@@ -34,12 +36,14 @@ void Engine::Step(double secondsSinceLastFrame) {
   Clock::Advance(secondsSinceLastFrame);
   InputFeed::BeginFrame();
   LifeCycle::Start();
+  PointerSystem::Dispatch();
   LifeCycle::Update();
   Tasks::ResumeDue();
   Tweens::Advance(Clock::DeltaTime());
   LifeCycle::Start();
   LifeCycle::LateUpdate();
   LifeCycle::Start();
+  Layout::Resolve();
   FreeWhatHasEnded();
 }
 
@@ -49,7 +53,10 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(*Application::_isPaused, isPaused) == isPaused) return;
-  if (isPaused) InputFeed::LiftAllFingers();
+  if (isPaused) {
+    PointerSystem::CancelClicks();
+    InputFeed::LiftAllFingers();
+  }
   LifeCycle::Pause(isPaused);
 }
 
