@@ -89,7 +89,7 @@ TEST_F(ControlTest, ASliderFollowsTheFingerInWholeStepsAndStopsAtItsEnd) {
   slider.OnReleased.Subscribe(&listener, [&] { ++releases; });
 
   Tap({160, 150});
-  EXPECT_THAT(handle.Position(), IsNear({150, 150}));
+  EXPECT_THAT(handle.Position(), IsNear(glm::vec2(150, 150)));
   EXPECT_THAT(fill.WorldBounds(), IsNear(Rect{{100, 100}, {150, 200}}));
   Drag({160, 150}, {900, 900}, 60);
   EXPECT_THAT(values, ElementsAre(3, 4, 5, 6));

@@ -82,7 +82,7 @@ TEST_F(LayoutTest, AGridOfFixedCellsHasAsManyLanesAsFit) {
 
   grid.SetConfig({.axis = Axis::Horizontal, .cellSize = glm::vec2(150, 45), .spacing = {10, 10}, .fitContent = true});
   EXPECT_THAT(Spans(), ElementsAre(Span(0, 150), Span(0, 150), Span(160, 310)));
-  EXPECT_THAT(box.Size(), IsNear({310, 100}));
+  EXPECT_THAT(box.Size(), IsNear(glm::vec2(310, 100)));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ScrollViewTest, PositionsCountContentThatWasJustAdded) {
   view.SetNormalizedPosition({0, 0.25f});
   RunFrames();
   EXPECT_NEAR(Scrolled(), 7500, 0.1);
-  EXPECT_THAT(reported, IsNear({0, 0.25f}, 0.001f));
+  EXPECT_THAT(reported, IsNear(glm::vec2(0, 0.25f), 0.001f));
 
   view.ScrollIntoView(last, 50);
   EXPECT_NEAR(Scrolled(), 10000, 0.1);

@@ -73,6 +73,7 @@ bool LiesTexelOnPixel(const DrawItem& item) {
 std::string_view ShaderFor(const Mesh& mesh, Shading shading) {
   if (shading == Shading::RoundedRect) return "rounded_rect";
   if (shading == Shading::Line) return mesh.texture || mesh.secondTexture ? "textured_line" : "flat_line";
+  if (mesh.secondTexture) return "layered";
   return mesh.texture ? "textured" : "flat";
 }
 
