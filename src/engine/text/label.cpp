@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/application.h"
 #include "engine/scene/node.h"
@@ -175,7 +176,11 @@ bool Label::PictureServes(float pixelsPerUnit) const {
 }
 
 void Label::TakePicture() {
-  const float pixelsPerEm = PictureScaleFor(PixelsPerUnit()) * FontSize();
+  float pixelsPerEm = PictureScaleFor(PixelsPerUnit()) * FontSize();
+  // A text that has outgrown its picture is likely to grow on, so it gets a whole rung more.
+  if (_picture && pixelsPerEm > _picture->pixelsPerEm) {
+    pixelsPerEm = std::max(pixelsPerEm, _picture->pixelsPerEm * std::numbers::sqrt2_v<float>);
+  }
   _picture = std::make_unique<Picture>(Picture{pixelsPerEm, Fitted().lineStarts});
   auto raster = TextRaster::Of(*_content->block, {pixelsPerEm, _config.outline.width, _config.outline.color});
   if (!raster) return;

@@ -17,6 +17,9 @@ using Pen = Owned<cairo_t, cairo_destroy>;
 // Transparent pixels around the ink, for the filter to fade into.
 constexpr float kBorder = 2;
 
+// In pixels. Coarser than Cairo's default, which is slow on fonts with many small strokes.
+constexpr double kOutlineTolerance = 0.25;
+
 // A run of glyphs or an underline, in Pango's pixels from the block's top left, y down.
 struct Shape {
   Owned<cairo_path_t, cairo_path_destroy> path;
@@ -103,6 +106,7 @@ class Sheet {
 
   void Outline(const std::vector<Shape>& shapes, float width, Color color) {
     cairo_set_source_rgba(_pen.get(), color.r, color.g, color.b, color.a);
+    cairo_set_tolerance(_pen.get(), kOutlineTolerance);
     cairo_set_line_width(_pen.get(), 2 * width);
     for (const Shape& shape : shapes) cairo_append_path(_pen.get(), shape.path.get());
     cairo_stroke(_pen.get());

@@ -108,8 +108,8 @@ TEST_F(LabelTest, GlyphsThatOverhangTheLineAreNotCutOff) {
 }
 
 TEST_F(LabelTest, TheOutlineAndColourTagsKeepTheirColoursUnderTheLabelsOwn) {
-  Label& label = Show(
-      {.text = "H<color=#00ff00>H", .font = kRound, .size = 150, .outline = {0.1f, kBlue}, .richText = true});
+  Label& label =
+      Show({.text = "H<color=#00ff00>H", .font = kRound, .size = 150, .outline = {0.1f, kBlue}, .richText = true});
   label.SetColor(kRed);
   const Rect red = InkOf(kRed).bounds, green = InkOf(kGreen).bounds;
   EXPECT_LT(red.max.x, green.min.x);

@@ -82,7 +82,8 @@ TEST_F(ControlTest, ASliderFollowsTheFingerInWholeStepsAndStopsAtItsEnd) {
   Node& node = AddBox(kLeft);
   Node& fill = node.AddChild("Fill", Placement::Fill());
   Node& handle = node.AddChild("Handle", Placement::Centered({20, 20}));
-  auto& slider = node.Add<Slider>(Slider::Config{.min = 2, .max = 6, .wholeNumbers = true, .handle = handle, .fill = fill});
+  auto& slider =
+      node.Add<Slider>(Slider::Config{.min = 2, .max = 6, .wholeNumbers = true, .handle = handle, .fill = fill});
   std::vector<float> values;
   int releases = 0;
   slider.OnValueChanged.Subscribe(&listener, [&](float value) { values.push_back(value); });

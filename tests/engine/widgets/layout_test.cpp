@@ -55,7 +55,8 @@ TEST_F(LayoutTest, ElementsShareSpareRoomAndShrinkNoFurtherThanTheirMinimum) {
 TEST_F(LayoutTest, NestedGroupsFitTheirContentInOneFrameAndThenLeaveTheSceneAlone) {
   box.Add<LinearLayout>(LinearLayout::Config{
       .axis = Axis::Vertical, .padding = Insets::All(10), .spacing = 5, .stretchAcross = true, .fitContent = true});
-  auto& label = AddItem().Add<Label>(Label::Config{.text = "A text that is too long for one line of the box", .wrap = true});
+  auto& label =
+      AddItem().Add<Label>(Label::Config{.text = "A text that is too long for one line of the box", .wrap = true});
   Node& grid = AddItem();
   grid.Add<GridLayout>(GridLayout::Config{.lanes = 2, .cellAspect = 2, .spacing = {20, 10}, .fitContent = true});
   for (int i = 0; i < 3; ++i) grid.AddChild("Tile");
