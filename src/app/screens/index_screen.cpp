@@ -3,6 +3,7 @@
 #include "app/kit/buttons.h"
 #include "app/kit/shapes.h"
 #include "app/kit/text.h"
+#include "canvas/coloring.h"
 #include "engine/core/application.h"
 #include "engine/widgets/linear_layout.h"
 #include "foundation/helpers/language_manager.h"
@@ -66,9 +67,8 @@ IndexScreen BuildIndexScreen(Node& screens) {
   AddPagesCard(column);
 
   Node& upper = AddRow(column, 0);
-  AddChoice(upper, {"IndexBlank", "Index_blank_page", "file-earmark-plus-fill", theme::kTeal}, [] {
-    // PENDING(lead): Coloring::Instance()->ShowClearCanvas();
-  });
+  AddChoice(upper, {"IndexBlank", "Index_blank_page", "file-earmark-plus-fill", theme::kTeal},
+            [] { Coloring::Instance()->ShowClearCanvas(); });
   AddChoice(upper, {"IndexMystery", "Index_mystery", "question-lg", theme::kViolet}, [] {
     WindowManager::instance()->BtnMysteryPage();
     PopupManager::instance()->ShowMysteryPopup(true);
@@ -77,7 +77,7 @@ IndexScreen BuildIndexScreen(Node& screens) {
   Node& lower = AddRow(column, 1);
   Node& design = AddChoice(lower, {"IndexDesign", "Index_design", "flower1", theme::kSun}, [] {
     WindowManager::instance()->BtnMandalaCreator();
-    // PENDING(lead): Coloring::Instance()->ShowCreatorCanvas();
+    Coloring::Instance()->ShowCreatorCanvas();
   });
   AddChoice(lower, {"IndexGallery", "Index_gallery", "images", theme::kAccent},
             [] { WindowManager::instance()->BtnSavedColoringPages(); });

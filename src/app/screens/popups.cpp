@@ -2,6 +2,7 @@
 
 #include "app/kit/dialog.h"
 #include "app/kit/shapes.h"
+#include "canvas/coloring.h"
 #include "engine/scene/animator.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/settings/settings_theme.h"
@@ -25,7 +26,7 @@ void AddMysteryQuestion(Node& layer) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::MysteryQuestion);
   dialog.Heading("question-lg", theme::kViolet, "Popup_title_mystery");
   dialog.Text("Popup_description_mystery");
-  dialog.YesNo([] { /* PENDING(lead): Coloring::Instance()->ShowMysteryCanvas(); */ },
+  dialog.YesNo([] { Coloring::Instance()->ShowMysteryCanvas(); },
                [] { PopupManager::instance()->ShowMysteryPopup(false); }, {"Popup_mystery_start", theme::kViolet},
                kit::QuietPill("Button_later"));
 }

@@ -29,6 +29,7 @@ class ObjectEditor {
 
   // Ends the edit mode: animated, and not as the confirm button does.
   virtual void Deselect() = 0;
+  virtual bool HasSelection() const = 0;
 };
 
 class StampEditor : public ObjectEditor, public Service<StampEditor> {
@@ -42,6 +43,8 @@ class StampEditor : public ObjectEditor, public Service<StampEditor> {
 
 class TextEditor : public ObjectEditor, public Service<TextEditor> {
  public:
+  virtual void DeselectWithoutAnimation() = 0;
+
   virtual std::optional<TextSaveObject> RecordOf(const Node& child, int sortingOrder) const = 0;
   virtual void Replay(const TextSaveObject& record) = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/navigation/window_manager.h"
 
+#include "canvas/drawer_main.h"
+#include "canvas/ports/object_editors.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -70,7 +72,7 @@ void WindowManager::SetUpScreen(ScreenType screen) {
   switch (screen) {
     case ScreenType::index:
       SetCurrentScreenName(ScreenName::Index);
-      // PENDING(lead): DrawerMain::Instance()->SetDrawingEnabled(false);
+      DrawerMain::Instance()->SetDrawingEnabled(false);
       animator.SetTrigger(kShowIndex);
       StartTask(AnnounceIndexAfterItsAnimation());
       break;
@@ -94,7 +96,7 @@ void WindowManager::SetUpScreen(ScreenType screen) {
       SetCurrentScreenName(ScreenName::MandalaCreator);
       SetGuiForMandalaCreation(true);
       animator.SetTrigger(kShowCanvas);
-      // PENDING(lead): DrawerMain::Instance()->ChangeDrawingModeToMandalaCreator(true);
+      DrawerMain::Instance()->ChangeDrawingModeToMandalaCreator(true);
       break;
   }
 }
@@ -115,7 +117,8 @@ void WindowManager::GotoIndexScreen() {
 
 void WindowManager::CanvasToIndex() {
   Log::Info("CanvasToIndex");
-  // PENDING(lead): DrawerMain::Instance()->SetDrawingEnabled(false); DeactivateTextEditMode(false, false)
+  DrawerMain::Instance()->SetDrawingEnabled(false);
+  if (TextEditor* texts = TextEditor::Find()) texts->DeselectWithoutAnimation();
   const Action goHome = [this] { GotoIndexScreen(); };
   if (PopupManager::instance()->handlePromoPopupMoment(PromoMoment::BackToCanvas, goHome)) return;
   Log::Info("WindowManager: No popup. Let's show an interstitial");
@@ -143,9 +146,12 @@ void WindowManager::SetDesignButtonOnIndex() {
   _config.designButton->SetActive(PersistiveSettings::UseDesignButtonOnIndex());
 }
 
-void WindowManager::ActivateDrawingToolButton([[maybe_unused]] std::string_view activeTool,
-                                              bool /*boolShowExtendBar*/) {
-  // PENDING(lead): tools
+void WindowManager::ActivateDrawingToolButton(std::string_view activeTool, bool /*boolShowExtendBar*/) {
+  DrawerMain& canvas = *DrawerMain::Instance();
+  canvas.ChangeDrawingModeToLine(activeTool == "Line");
+  canvas.ChangeDrawingModeToStamp(activeTool == "Stamp");
+  canvas.ChangeDrawingModeToFill(activeTool == "Fill");
+  canvas.ChangeDrawingModeToText(activeTool == "Text");
 }
 
 void WindowManager::SetLineSizePercentage(int percentage) {

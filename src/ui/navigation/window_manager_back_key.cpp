@@ -1,3 +1,4 @@
+#include "canvas/ports/object_editors.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -31,7 +32,9 @@ void WindowManager::handleBackButton() {
 }
 
 void WindowManager::BackFromCanvas() {
-  // PENDING(lead): edit modes
+  for (ObjectEditor* editor : std::initializer_list<ObjectEditor*>{StampEditor::Find(), TextEditor::Find()}) {
+    if (editor && editor->HasSelection()) return editor->Deselect();
+  }
   OnBackToIndexByBackButton.Raise();
 }
 

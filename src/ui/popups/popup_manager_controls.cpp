@@ -1,3 +1,4 @@
+#include "canvas/ports/object_editors.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "platform/preferences.h"
 #include "ui/navigation/window_manager.h"
@@ -8,7 +9,7 @@ namespace coloring {
 void PopupManager::ShowOrClose(PopupType type, bool show) { show ? OpenPopup(type) : ClosePopup(type); }
 
 void PopupManager::ShowSaveSharePopup(bool show) {
-  // PENDING(lead): end stamp and text edit modes
+  DeselectStampAndText();
   ShowOrClose(PopupType::ShareDrawing, show);
 }
 
