@@ -42,6 +42,7 @@ SimulatedRun::~SimulatedRun() = default;
 
 void SimulatedRun::Start() {
   if (IsRunning()) throw std::logic_error("The app runs already");
+  _secondsSinceLastFrame = 0;
   _gl.emplace();
   _engine = std::make_unique<Engine>(
       Engine::Config{.screenSize = screenSize, .resourceFolder = ResourceFolder(), .seed = seed, .wallClock = [this] {
@@ -66,8 +67,13 @@ Engine& SimulatedRun::GetEngine() const {
 }
 
 void SimulatedRun::RunFrame(double seconds) {
+  PassTime(seconds);
+  GetEngine().Step(std::exchange(_secondsSinceLastFrame, 0));
+}
+
+void SimulatedRun::PassTime(double seconds) {
   _now += Microseconds(seconds);
-  GetEngine().Step(seconds);
+  _secondsSinceLastFrame += seconds;
 }
 
 void SimulatedRun::RunFrames(int count) {

@@ -85,10 +85,14 @@ class SimulatedRun {
 
   virtual void RunFrame(double seconds);
 
+  // Without a frame; the next one is that much longer.
+  void PassTime(double seconds);
+
  private:
   void LiftAndSettle(std::initializer_list<int> ids);
 
   std::int64_t _now;
+  double _secondsSinceLastFrame = 0;
   std::optional<HeadlessGlContext> _gl;
   std::unique_ptr<Engine> _engine;
 };

@@ -14,6 +14,9 @@ struct Touch {
   glm::vec2 position{};
   glm::vec2 delta{};  // Since the previous frame.
   TouchPhase phase = TouchPhase::Began;
+
+  // One of the fingers that a host makes up to zoom or pan with a mouse. It presses no widget.
+  bool IsStandIn() const { return id < 0; }
 };
 
 class Input {

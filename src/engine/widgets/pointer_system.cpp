@@ -150,6 +150,7 @@ bool PointerSystem::Scroll(glm::vec2 point, glm::vec2 notches) {
 
 void PointerSystem::Dispatch() {
   for (const Touch& touch : Input::Touches()) {
+    if (touch.IsStandIn()) continue;
     Gesture& gesture = (*gestures)[touch.id];
     switch (touch.phase) {
       case TouchPhase::Began:

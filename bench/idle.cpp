@@ -1,0 +1,17 @@
+#include "bench_app.h"
+#include "scenario.h"
+
+namespace coloring {
+namespace {
+
+const Scenario kIdle("Idle", [](Figures& figures) {
+  constexpr double kSeconds = 20;
+  BenchApp app;
+  app.Launch();
+  app.FramesOf([&] { app.Wait(5); });
+  const double busy = CpuMillisecondsOf([&] { app.FramesOf([&] { app.Wait(kSeconds); }); });
+  figures.Add("share of a core while idle on the index", 100 * busy / (kSeconds * 1000), 3, "%");
+});
+
+}  // namespace
+}  // namespace coloring

@@ -1,0 +1,15 @@
+// coloring-bench: measures speed and memory against their budgets. --benchmark_filter=REGEX picks scenarios.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "scenario.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  const bool allMet = coloring::RunScenarios();
+  benchmark::Shutdown();
+  return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,7 @@
+#include "app/main_scene.h"
+
+namespace coloring {
+
+void StartApp() {}
+
+}  // namespace coloring

@@ -1,0 +1,134 @@
+#include "platform/desktop/window/frame_loop.h"
+
+#include <SDL_events.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/core/keyboard.h"
+#include "engine/engine.h"
+#include "engine/gfx/renderer.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/window/window.h"
+
+namespace coloring {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int kDefaultFrameRate = 60;
+
+// A signal does not end a wait for events, so a paused app looks this often.
+constexpr int kPausedWaitMilliseconds = 200;
+
+// Process-wide, as signals are.
+std::atomic<bool> isQuitSignalled = false;
+
+void OnQuitSignal(int /*signal*/) { isQuitSignalled = true; }
+
+}  // namespace
+
+void CatchQuitSignals() {
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+  if (std::signal(SIGHUP, OnQuitSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);  // Started by nohup.
+}
+
+void FrameLoop::Run() {
+  try {
+    RunFrames();
+  } catch (const std::exception&) {
+    Pause();
+    throw;
+  }
+  if (!Application::WantsToQuit()) Pause();
+}
+
+void FrameLoop::RunFrames() {
+  while (!Application::WantsToQuit()) {
+    TakeEvents();
+    if (_isClosed || isQuitSignalled) return;
+    if (Application::IsPaused()) {
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+    } else {
+      RunFrame();
+      SleepUntilNextFrame();
+    }
+  }
+}
+
+void FrameLoop::TakeEvents() {
+  _input.SetWindow(_window.GetLetterbox(), _window.SizeInPoints());
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) {
+      _isClosed = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      TakeWindowEvent(event.window);
+    } else if (!Application::IsPaused()) {
+      _input.Translate(event);
+    }
+  }
+}
+
+void FrameLoop::TakeWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return Pause();
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return Resume();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Resume();
+      return _engine.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return _engine.SetFocus(false);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      _input.SetWindow(_window.GetLetterbox(), _window.SizeInPoints());
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+      _isWindowStale = true;
+      return;
+    default:
+      return;
+  }
+}
+
+void FrameLoop::RunFrame() {
+  _services.DeliverCompletions();
+  _input.Feed();
+  const Time now = steady_clock::now();
+  _engine.Step(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+
+  _window.SetKeepsScreenAwake(Application::KeepsScreenAwake());
+  _window.SetTakesText(Keyboard::Current() != nullptr);
+  _isWindowStale |= Renderer::DrawFrame();
+  if (std::exchange(_isWindowStale, false)) _window.Present();
+}
+
+void FrameLoop::SleepUntilNextFrame() {
+  const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
+  // Lost time is not made up for by a burst of frames.
+  _nextFrame = std::max(_nextFrame + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, steady_clock::now());
+  std::this_thread::sleep_until(_nextFrame);
+}
+
+void FrameLoop::Pause() {
+  if (Application::IsPaused()) return;
+  _engine.SetFocus(false);
+  _engine.SetPaused(true);
+  _input.ForgetFingers();
+  _window.SetKeepsScreenAwake(false);
+  Preferences::Get().Save();
+}
+
+void FrameLoop::Resume() {
+  if (!Application::IsPaused()) return;
+  _engine.SetPaused(false);
+  _engine.SetFocus(true);
+  _isWindowStale = true;
+}
+
+}  // namespace coloring

@@ -1,0 +1,76 @@
+// The real app on the desktop's services, without a display and on a simulated clock. Only what would leave the app is
+// replaced, by the outbox. The journeys, the scripted player and the benchmarks all stand on this.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "support/doubles/fake_device.h"
+#include "support/doubles/faulty_file_system.h"
+#include "support/doubles/outbox.h"
+#include "support/simulated_run.h"
+
+namespace coloring {
+
+class DesktopServices;
+class MainThreadQueue;
+
+// Set it up, then Start(). See SimulatedRun for time, gestures and keys.
+class AppHarness : public SimulatedRun {
+ public:
+  explicit AppHarness(const std::string& dataFolder);
+  ~AppHarness() override;
+
+  FakeDevice device;
+  FaultyFileSystem files;
+  Outbox outbox;
+
+  // A URL or a file; the shipped file if empty. It counts from the next start.
+  std::string remoteConfigSource;
+
+  // Off, the screen is drawn only when its pixels are asked for, which is far quicker.
+  bool drawsEveryFrame = false;
+
+  // On, a frame first waits for the fetches and file writes under way, so that every run goes the same way.
+  bool waitsForBackgroundWork = true;
+
+  // With the density that the real host reports for it. It counts from the next start.
+  void SetScreen(glm::ivec2 size);
+
+  using SimulatedRun::Tap;
+
+  // Scrolls the shown node of that name into view and taps its centre. Throws if there is none, or if another node
+  // would take the touch.
+  void Tap(std::string_view name);
+
+  // As Tap(name), but it only returns the point: for other gestures on a node.
+  glm::vec2 Reach(std::string_view name);
+
+  // As closing the window: a pause, then a quit that waits for pending writes.
+  void Quit() override;
+
+  // No frame runs while the app is paused or has asked to quit; only time passes.
+  bool HasAskedToQuit() const;
+
+  Color32 ScreenPixel(glm::vec2 point) const;
+  void Shot(const std::string& pngPath) const;
+
+  // The real milliseconds that each frame took since this was last called, its drawing included if it was drawn.
+  std::vector<double> TakeFrameTimes() { return std::exchange(_frameTimes, {}); }
+
+ protected:
+  // The last chance to connect another service before the app is built.
+  virtual void OnConnected(MainThreadQueue& /*completions*/) {}
+
+ private:
+  void OnStarted() override;
+  void RunFrame(double seconds) override;
+
+  std::unique_ptr<DesktopServices> _services;
+  std::vector<double> _frameTimes;
+};
+
+}  // namespace coloring
