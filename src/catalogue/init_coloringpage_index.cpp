@@ -38,7 +38,8 @@ void InitColoringpageIndex::OnStart() {
   using Self = InitColoringpageIndex;
   SaveLoad::OnColoringSaved.Subscribe(this, &Self::OnColoringSaved);
   Navigator::OnAfterScreenChange.Subscribe(this, &Self::WindowManager_OnAfterScreenChange);
-  RemoteSettings::OnRemoteSettingsRetrieved.Subscribe(this, [this] { _arrangement.SetValuesAfterRemoteSettingsRetrieval(); });
+  RemoteSettings::OnRemoteSettingsRetrieved.Subscribe(this,
+                                                      [this] { _arrangement.SetValuesAfterRemoteSettingsRetrieval(); });
   Navigator::OnBeforeScreenChange.Subscribe(this, &Self::WindowManager_OnBeforeScreenChange);
   Navigator::OnAfterScreenChangeAnimation.Subscribe(this, &Self::WindowManager_OnAfterScreenChangeAnimation);
   InitializeColoringPagesAtAppStart();

@@ -94,7 +94,8 @@ PagePtr OwnWork::AddCreatedMandalaToIndex(std::string_view fullPath) {
 }
 
 PagePtr OwnWork::AddMandala(std::string name, bool insertAtTop) {
-  return _index.AddColoringPageToIndex(std::move(name), OwnDesign, {}, ColoringPageTypes::CleanLoadedMandala, insertAtTop);
+  return _index.AddColoringPageToIndex(std::move(name), OwnDesign, {}, ColoringPageTypes::CleanLoadedMandala,
+                                       insertAtTop);
 }
 
 void OwnWork::RemoveCreatedMandalaFromGallery(PagePtr coloringPage) {

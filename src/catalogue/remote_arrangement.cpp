@@ -69,7 +69,8 @@ void RemoteArrangement::SetValuesAfterRemoteSettingsRetrieval() {
 
 void RemoteArrangement::ShowLineArtOnly() {
   PageList showingADrawing = _index.ColoringPagesIndex();
-  std::erase_if(showingADrawing, [](const PagePtr& page) { return !page->SavedColoringPageThumbnail || !page->Thumbnail(); });
+  std::erase_if(showingADrawing,
+                [](const PagePtr& page) { return !page->SavedColoringPageThumbnail || !page->Thumbnail(); });
   _links.RemoveAllSavedColoringPagesThumbnails();
   for (const PagePtr& page : showingADrawing) page->GetThumbnailImmediately(true);
 

@@ -12,4 +12,7 @@ namespace coloring::kit {
 ScrollView& AddScrollArea(Node& parent, std::string name, const Placement& placement, Axis axis,
                           std::string contentName = "Content");
 
+// A thin bar at the right edge that tells where a vertical list is; not drawn while the list fits.
+Node& AddScrollBar(ScrollView& list);
+
 }  // namespace coloring::kit

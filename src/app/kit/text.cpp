@@ -18,4 +18,10 @@ LocalizedLabel& AddTerm(Node& parent, std::string term, const Placement& placeme
   return label.GetNode().Add<LocalizedLabel>(LocalizedLabel::Config{label, std::move(term)});
 }
 
+void AddAppTitle(Node& parent, float fromTop) {
+  AddText(parent, "Coloring", Placement::Top(110, fromTop), {.size = 76, .font = theme::TitleFont()});
+  AddText(parent, "Book", Placement::Top(92, fromTop + 76),
+          {.size = 62, .color = theme::kAccent, .font = theme::TitleFont()});
+}
+
 }  // namespace coloring::kit

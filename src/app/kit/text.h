@@ -23,4 +23,7 @@ Label& AddText(Node& parent, std::string text, const Placement& placement, const
 // Follows the language.
 LocalizedLabel& AddTerm(Node& parent, std::string term, const Placement& placement, const TextStyle& style = {});
 
+// The app's name in two lines, that far below the top of its parent.
+void AddAppTitle(Node& parent, float fromTop);
+
 }  // namespace coloring::kit

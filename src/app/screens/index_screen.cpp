@@ -4,6 +4,8 @@
 #include "app/kit/shapes.h"
 #include "app/kit/text.h"
 #include "canvas/coloring.h"
+#include "catalogue/views/index_buttons.h"
+#include "catalogue/views/index_layout.h"
 #include "engine/core/application.h"
 #include "engine/widgets/linear_layout.h"
 #include "foundation/helpers/language_manager.h"
@@ -17,10 +19,15 @@ namespace {
 constexpr float kRowHeight = 122;
 constexpr float kRowGap = 18;
 
-void AddTitle(Node& column) {
-  kit::AddText(column, "Coloring", Placement::Top(110, 36), {.size = 76, .font = theme::TitleFont()});
-  kit::AddText(column, "Book", Placement::Top(92, 112),
-               {.size = 62, .color = theme::kAccent, .font = theme::TitleFont()});
+Node& AddPanel(Node& screens) {
+  Node& panel = screens.AddChild("Index", Placement::Fill());
+  panel.Add<TouchArea>();
+  panel.SetClipsChildren(true);
+  // The picture is wider than any screen, which shows its middle.
+  const glm::vec2 size = glm::vec2(4.f / 3, 1) * std::max(Screen::kUiHeight, Screen::UiSize().x * 0.75f);
+  auto& background = panel.AddChild("Background", Placement::Centered(size)).Add<Image>();
+  panel.Add<IndexLayout>(IndexLayout::Config{.imgBackground = background});
+  return panel;
 }
 
 void AddPagesCard(Node& column) {
@@ -45,41 +52,51 @@ struct Choice {
   std::string term;
   std::string_view icon;
   Color color;
+  ScreenName leadsTo;
 };
 
 Node& AddChoice(Node& row, const Choice& choice, Action onClick) {
   Button& button = kit::AddButton(row, choice.name, {}, std::move(onClick));
   button.GetNode().Add<LayoutElement>(LayoutElement::Config{.preferredWidth = 0, .flexible = 1});
   Node& card = kit::AddCard(kit::FaceOf(button), "Card", Placement::Fill());
-  kit::AddBadge(card, choice.icon, choice.color, Placement::At(anchor::kTop, {0, -46}, {60, 60}));
-  kit::AddTerm(card, choice.term, Placement::Bottom(32, 10, 10));
+  Node& badge = kit::AddBadge(card, choice.icon, choice.color, Placement::At(anchor::kTop, {0, -46}, {60, 60}));
+  Node& text = kit::AddTerm(card, choice.term, Placement::Bottom(32, 10, 10)).GetNode();
+  Image& icon = *badge.GetInChildren<Image>();
+  button.GetNode().Add<IndexButtons>(IndexButtons::Config{.screenName = choice.leadsTo,
+                                                          .image = icon,
+                                                          .selectedImage = icon.GetSprite(),
+                                                          .unselectedImage = icon.GetSprite(),
+                                                          .buttonText = text.Get<Label>(),
+                                                          .selectedTextColor = choice.color,
+                                                          .unselectedTextColor = theme::kInk});
   return button.GetNode();
 }
 
 }  // namespace
 
 IndexScreen BuildIndexScreen(Node& screens) {
-  // PENDING(catalogue): the background picture and IndexLayout
-  Node& panel = kit::AddBackdrop(screens, "Index");
+  Node& panel = AddPanel(screens);
   const float width = std::clamp(Screen::UiSize().x - 80, Screen::UiSize().x * 0.5f, 560.f);
   Node& column = panel.AddChild("Column", Placement::Centered({std::max(width, 384.f), Screen::kUiHeight}));
-  AddTitle(column);
+  kit::AddAppTitle(column, 36);
   AddPagesCard(column);
 
   Node& upper = AddRow(column, 0);
-  AddChoice(upper, {"IndexBlank", "Index_blank_page", "file-earmark-plus-fill", theme::kTeal},
+  AddChoice(upper,
+            {"IndexBlank", "Index_blank_page", "file-earmark-plus-fill", theme::kTeal, ScreenName::EmptyColoringPage},
             [] { Coloring::Instance()->ShowClearCanvas(); });
-  AddChoice(upper, {"IndexMystery", "Index_mystery", "question-lg", theme::kViolet}, [] {
+  AddChoice(upper, {"IndexMystery", "Index_mystery", "question-lg", theme::kViolet, ScreenName::Mystery}, [] {
     WindowManager::instance()->BtnMysteryPage();
     PopupManager::instance()->ShowMysteryPopup(true);
   });
 
   Node& lower = AddRow(column, 1);
-  Node& design = AddChoice(lower, {"IndexDesign", "Index_design", "flower1", theme::kSun}, [] {
-    WindowManager::instance()->BtnMandalaCreator();
-    Coloring::Instance()->ShowCreatorCanvas();
-  });
-  AddChoice(lower, {"IndexGallery", "Index_gallery", "images", theme::kAccent},
+  Node& design =
+      AddChoice(lower, {"IndexDesign", "Index_design", "flower1", theme::kSun, ScreenName::MandalaCreator}, [] {
+        WindowManager::instance()->BtnMandalaCreator();
+        Coloring::Instance()->ShowCreatorCanvas();
+      });
+  AddChoice(lower, {"IndexGallery", "Index_gallery", "images", theme::kAccent, ScreenName::Gallery},
             [] { WindowManager::instance()->BtnSavedColoringPages(); });
 
   Node& extras = column.AddChild("Extras", Placement::Bottom(48, 24));

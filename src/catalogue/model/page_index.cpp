@@ -30,10 +30,14 @@ PagePtr FirstNamed(const PageList& pages, std::string_view name) {
 bool IsListedUnder(const ColoringPageModel& page, ColoringPageCategoryType kind) {
   const auto isIn = [&](ColoringPageCategoryType k) { return page.Category && page.Category->IndexCatType == k; };
   switch (kind) {
-    case All: return false;
-    case Popular: return page.PopularPage;
-    case New: return page.IsNew() && !isIn(Daily);
-    default: return isIn(kind);
+    case All:
+      return false;
+    case Popular:
+      return page.PopularPage;
+    case New:
+      return page.IsNew() && !isIn(Daily);
+    default:
+      return isIn(kind);
   }
 }
 
@@ -86,7 +90,8 @@ PageList PageIndex::GetColoringPagesOfCategory(const CategoryModel* category, bo
   PageList pages = category->IndexCatType == NormalContent
                        ? Select(_pages, [category](const ColoringPageModel& page) { return page.Category == category; })
                        : GetSortedColoringPagesOfCategory(category->IndexCatType);
-  if (onlyVisibleColoringPages) std::erase_if(pages, [](const PagePtr& page) { return !page->GetAutoVisiblityStatus(); });
+  if (onlyVisibleColoringPages)
+    std::erase_if(pages, [](const PagePtr& page) { return !page->GetAutoVisiblityStatus(); });
   return pages;
 }
 
@@ -164,7 +169,8 @@ PagePtr PageIndex::CreateNewClearEmptyColoringSheet() const {
 }
 
 PagePtr PageIndex::CopyCleanColoringPageForSaving(const ColoringPageModel& coloringPage) const {
-  auto copy = std::make_shared<ColoringPageModel>(coloringPage.Name, coloringPage.Category, coloringPage.ColoringPageType);
+  auto copy =
+      std::make_shared<ColoringPageModel>(coloringPage.Name, coloringPage.Category, coloringPage.ColoringPageType);
   copy->SetAutoVisibilityStatus();
   return copy;
 }

@@ -63,7 +63,7 @@ class PageIndex : public Gallery {
   PagePtr AddColoringPageToIndex(std::string fileName, ColoringPageCategoryType kind, std::string_view categoryName,
                                  ColoringPageTypes type, bool insertAtTop);
   void SetColoringPageToTopOfIndex(const PagePtr& coloringPage);
-  void RemoveColoringPage(PagePtr coloringPage);                           // With its tiles.
+  void RemoveColoringPage(PagePtr coloringPage);                               // With its tiles.
   void RemoveColoringPagesOfCategoryFromIndex(const CategoryModel* category);  // Their tiles stay.
 
   PagePtr CreateNewClearEmptyColoringSheet() const final;

@@ -60,7 +60,8 @@ void SplashLoader::ReportFirstRetrieval() const {
 
 Task SplashLoader::SplashScreenHidingAfterAppIsBeingResponsive() {
   _isSplashLoaderHidden = true;
-  while (SetPerformance::CurrentFPS_Short() < kResponsiveFps && Clock::FrameCount() < kLastWaitFrame) co_await NextFrame();
+  while (SetPerformance::CurrentFPS_Short() < kResponsiveFps && Clock::FrameCount() < kLastWaitFrame)
+    co_await NextFrame();
   if (VelkorsDeviceInfo::IsBadDevice()) co_await Seconds(kExtraSecondsOnBadDevice);
   Hide();
 }

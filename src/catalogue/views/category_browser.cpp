@@ -26,7 +26,8 @@ std::string TitleTerm(const CategoryModel& category) {
 }
 
 bool HasTileIn(const ColoringPageModel& page, const Node& parent) {
-  return std::ranges::any_of(page.UIInstances, [&](const Handle<Node>& tile) { return tile && tile->Parent() == &parent; });
+  return std::ranges::any_of(page.UIInstances,
+                             [&](const Handle<Node>& tile) { return tile && tile->Parent() == &parent; });
 }
 
 }  // namespace

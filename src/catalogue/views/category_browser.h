@@ -1,5 +1,5 @@
-// The page lists: the overview with a tile for each category, and the panel of the one category that is open. A panel is
-// made when its category is first opened, and again after it has been dropped. Null categories are ignored.
+// The page lists: the overview with a tile for each category, and the panel of the one category that is open. A panel
+// is made when its category is first opened, and again after it has been dropped. Null categories are ignored.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,7 @@ class CategoryBrowser : public Object {
  public:
   struct Config {
     Handle<CategoryOverviewPanel> overviewPanel;
-    Handle<Node> overviewLayout;              // Takes the category tiles.
+    Handle<Node> overviewLayout;               // Takes the category tiles.
     Handle<Node> clearColoringPagesContainer;  // Takes the panels.
     Handle<Node> myWorkEmptyText;
     Handle<LocalizedLabel> title;

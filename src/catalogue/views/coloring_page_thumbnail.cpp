@@ -79,19 +79,19 @@ void ColoringPageThumbnail::HandleChange(DataObjectChange change) {
       RefreshNewBadge();
       RefreshDailyTitle();
       break;
-    case DataObjectChange::Update: ReloadPicture(); break;
-    case DataObjectChange::MoveToTopOfPage: SetThumbnailToTopOfPage(); break;
+    case DataObjectChange::Update:
+      ReloadPicture();
+      break;
+    case DataObjectChange::MoveToTopOfPage:
+      SetThumbnailToTopOfPage();
+      break;
   }
 }
 
 void ColoringPageThumbnail::ReloadPicture() {
   ShowWait(false);
   // The tile for a fresh start keeps the line art, whatever drawing its page has come to show.
-  if (_forceOpenCreateNewColoringPage) return;
-  // A load reports an update even when it fails, which would lead to another load, without end.
-  if (std::exchange(_isReloadingPicture, true)) return;
-  ShowPicture(_coloringPage->GetThumbnailImmediately(false));
-  _isReloadingPicture = false;
+  if (!_forceOpenCreateNewColoringPage) ShowPicture(_coloringPage->GetThumbnailImmediately(false));
 }
 
 void ColoringPageThumbnail::ShowPicture(const Sprite& sprite) {

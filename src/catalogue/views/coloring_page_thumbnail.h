@@ -66,7 +66,6 @@ class ColoringPageThumbnail : public Component {
   PagePtr _coloringPage;
   bool _userClickedAtThisColoringPage = false;
   bool _forceOpenCreateNewColoringPage = false;
-  bool _isReloadingPicture = false;
 };
 
 }  // namespace coloring

@@ -2,6 +2,7 @@
 
 #include "canvas/drawer_main.h"
 #include "canvas/ports/object_editors.h"
+#include "catalogue/init_coloringpage_index.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -22,8 +23,7 @@
 namespace coloring {
 
 void WindowManager::OnCreate() {
-  // PENDING(catalogue): drop this test once the splash is in the Config
-  if (_config.splashLoader) _config.splashLoader->SetActive(true);
+  _config.splashLoader->SetActive(true);
   BlockAllUserInput(false);
   Splash::OnSplashLoaderHide.Subscribe(this, &WindowManager::SetDesignButtonOnIndex);
 }
@@ -69,6 +69,7 @@ void WindowManager::SwitchToPage(ScreenType nextScreen) {
 
 void WindowManager::SetUpScreen(ScreenType screen) {
   Animator& animator = *_config.windowNavigation;
+  InitColoringpageIndex& catalogue = *InitColoringpageIndex::Instance();
   switch (screen) {
     case ScreenType::index:
       SetCurrentScreenName(ScreenName::Index);
@@ -83,13 +84,13 @@ void WindowManager::SetUpScreen(ScreenType screen) {
     case ScreenType::selectcoloringpage:
       SetCurrentScreenName(ScreenName::ColoringSelector);
       animator.SetTrigger(kShowColoringPages);
-      // PENDING(catalogue): GoToCategoryOverview
+      catalogue.GoToCategoryOverview();
       AnalyticsHandler::LogDefaultActivityEvent(LogType::IndexButtons, "NewColoring");
       break;
     case ScreenType::selectsaveddrawingpage:
       SetCurrentScreenName(ScreenName::Gallery);
       animator.SetTrigger(kShowColoringPages);
-      // PENDING(catalogue): OpenCategory(GetCategoryByType(Saved))
+      catalogue.OpenCategory(catalogue.GetCategoryByType(ColoringPageCategoryType::Saved));
       AnalyticsHandler::LogDefaultActivityEvent(LogType::IndexButtons, "Gallery");
       break;
     case ScreenType::MandalCreator:

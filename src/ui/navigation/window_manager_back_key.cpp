@@ -1,4 +1,5 @@
 #include "canvas/ports/object_editors.h"
+#include "catalogue/init_coloringpage_index.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -16,13 +17,13 @@ void WindowManager::handleBackButton() {
   // Leaving now would strand the page that is being loaded.
   if (_config.BlockAllUserInputPanel->IsActiveSelf()) return;
 
-  const bool isCategoryOpen = false;  // PENDING(catalogue): IsCategoryOpen
+  InitColoringpageIndex& catalogue = *InitColoringpageIndex::Instance();
   if (_activeScreen == ScreenType::canvas) {
     BackFromCanvas();
   } else if (_activeScreen == ScreenType::MandalCreator) {
     // PENDING(mandala): handleHomeButtonWhenCreating
-  } else if (isCategoryOpen && _activeScreen != ScreenType::selectsaveddrawingpage) {
-    // PENDING(catalogue): GoToCategoryOverview
+  } else if (catalogue.IsCategoryOpen() && _activeScreen != ScreenType::selectsaveddrawingpage) {
+    catalogue.GoToCategoryOverview();
   } else if (_activeScreen == ScreenType::index) {
     BackFromIndex();
   } else {
