@@ -1,7 +1,6 @@
 #include "engine/text/font_set.h"
 
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -49,10 +48,9 @@ FontSet::FontSet() : _config(FcConfigCreate()) {
     const std::optional<std::string> file = Resources::Locate(path);
     if (!file || !FcConfigAppFontAddFile(_config.get(), AsFcText(file->c_str()))) Log::Error("Cannot load {}", path);
   }
-  // Without a current configuration, a new font map would load the system's.
+  // A font map works with the current configuration, and would load the system's if there were none.
   FcConfigSetCurrent(_config.get());
   _fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap.get()), _config.get());
 
   _context.reset(pango_font_map_create_context(_fontMap.get()));
   pango_context_set_language(Context(), pango_language_from_string("en"));
@@ -62,6 +60,8 @@ FontSet::FontSet() : _config(FcConfigCreate()) {
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(Context(), options.get());
 }
+
+FontSet::~FontSet() { FcConfigSetCurrent(nullptr); }
 
 std::string FontSet::FamilyList(const Font& font) {
   return fmt::format("{},{},{}", FamilyOf(font), kDefaultFamily, kFurtherFallbacks);

@@ -16,6 +16,7 @@ class FontSet {
   static FontSet& Get();
 
   FontSet();
+  ~FontSet();
 
   // Unhinted, so that a text has the same shape at every scale.
   PangoContext* Context() const { return _context.get(); }

@@ -56,7 +56,8 @@ std::vector<Shape> ShapesOf(PangoLayout* layout) {
   // The same for every font, so that the line runs on unbroken under fallback glyphs.
   constexpr double kUnderlineDrop = 0.1 * TextBlock::kEm, kUnderlineThickness = 0.06 * TextBlock::kEm;
 
-  const Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  // Unbounded, because Cairo drops the glyphs that lie far outside a surface.
+  const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Pen pen(cairo_create(scratch.get()));
   PangoRectangle block, place;
   pango_layout_get_extents(layout, nullptr, &block);

@@ -58,6 +58,11 @@ TEST_F(LabelTest, TheTextIsDrawnWhereItIsAligned) {
   }
 }
 
+TEST_F(LabelTest, ALongTextIsDrawnToItsLastGlyph) {
+  const Label& label = Show({.text = std::string(250, 'H'), .size = 30, .wrap = true});
+  EXPECT_THAT(InkOf().bounds.Size(), IsNear(label.RenderedSize(), 16));
+}
+
 TEST_F(LabelTest, WrappingBreaksAtSpacesAndLongWordsButNotAtThePreferredWidth) {
   Label& label = Show({.text = "Colour the owl", .font = kRound, .size = 33, .wrap = true});
   const glm::vec2 line{label.PreferredWidth(), label.PreferredHeight()};
