@@ -14,7 +14,6 @@ namespace coloring {
 class CameraControl;
 class Image;
 enum class ScreenName;
-enum class ScreenType;
 
 class CanvasBackground : public Singleton<CanvasBackground> {
  public:
@@ -22,6 +21,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
 
   struct Config {
     std::vector<Handle<Node>> CanvasObjectsToBeDeactivatedWhenNotInUse;
+    std::vector<Handle<Node>> CanvasesToBeDisabledWhenNotInUse;
     Handle<Node> coloringPageGUIFrame;  // The viewport.
     Handle<CameraControl> MainCameraController;
     Handle<Node> zoomContainer;
@@ -89,13 +89,13 @@ class CanvasBackground : public Singleton<CanvasBackground> {
  private:
   void OnCreate() override;
   void OnStart() override { SetupDefaultCanvas(); }
-  void OnLateUpdate() override;
 
   void SetInUse(bool inUse);
   void HandleScreenChanged(ScreenName from, ScreenName to);
   Task ReleaseTextures();
   Tween PopLineArt();
   Tween FadeInPaint(float seconds);
+  void ConcealStampsAndTexts(bool conceal);
 
   Config _config;
   Placement _viewportPlacement;

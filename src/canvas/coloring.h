@@ -36,6 +36,9 @@ class Coloring : public Singleton<Coloring> {
   PagePtr CurrentPage() const;
   bool IsBlankPageOpen() const;
 
+  // The canvas is empty, and must not be saved over the drawing that could not be read.
+  bool HasLoadFailed() const { return _hasLoadFailed; }
+
   // The line pixels of the last page that had line art.
   const PixelMask& BoolReadingColor() const { return _boolReadingColor; }
 
@@ -59,6 +62,7 @@ class Coloring : public Singleton<Coloring> {
   PixelMask _boolReadingColor;
   bool _busyLoadingCanvasScreen = false;
   bool _busyImportingColoringPage = false;
+  bool _hasLoadFailed = false;
   int _frameForLastAction = -1;
 };
 

@@ -15,18 +15,17 @@ class AreaRegister {
  public:
   using Id = std::int16_t;
 
-  // No pixel of a drawing of that size has an area.
-  void ResetPixels(glm::ivec2 size);
-
-  // Pixels may still name the forgotten areas, so ResetPixels comes before the next Add.
-  void ForgetAreas() { _areas.assign(1, nullptr); }
+  // No areas, on a drawing of that size.
+  void Reset(glm::ivec2 size);
 
   // The id for the next area: a new one or, when those have run out, that of an area that is gone.
   std::optional<Id> FreeId();
   void Add(Id id, Handle<Object> area, std::span<const PixelRun> pixels);
 
+  Id IdAt(glm::ivec2 pixel) const { return _ids[static_cast<std::size_t>(pixel.y) * _width + pixel.x]; }
+
   // Null where there is none, or where it has been destroyed.
-  Object* AreaAt(glm::ivec2 pixel) const;
+  Object* AreaAt(glm::ivec2 pixel) const { return _areas[IdAt(pixel)].Get(); }
 
   // By id; the first is always empty.
   const std::vector<Handle<Object>>& Areas() const { return _areas; }

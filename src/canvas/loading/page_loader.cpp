@@ -1,0 +1,111 @@
+#include "canvas/loading/page_loader.h"
+
+#include <algorithm>
+
+#include "canvas/canvas_background.h"
+#include "canvas/loading/page_layout.h"
+#include "canvas/ports/object_editors.h"
+#include "canvas/zoom_controller.h"
+#include "engine/gfx/image.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/model/current_drawing_model.h"
+#include "foundation/storage/save_load.h"
+
+namespace coloring {
+namespace {
+
+CanvasBackground& Stage() { return *CanvasBackground::Instance(); }
+
+TexturePtr LoadLineArt(CurrentDrawingModel& drawing) {
+  const ColoringPageModel& page = *drawing.ColoringPage;
+  if (page.IsCreatedMandala()) {
+    const std::string path = SaveLoad::GetOriginalFolderBasedOnColoringType(ColoringPageTypes::CleanCreatedMandala) +
+                             (page.IsSavedDrawing() ? SaveLoad::RemoveTimestampFromFilename(page.Name) : page.Name) +
+                             ".png";
+    Log::Info("Load: saved mandala {}Clean Name: {}", page.IsSavedDrawing() ? "" : "2 ", path);
+    return SaveLoad::GetTextureFromDisk(path);
+  }
+  const std::string fullPath = SaveLoad::GetOriginalFolderBasedOnColoringType(page.ColoringPageType) + page.Name;
+  Log::Info("TT2 Load: kleurplaat 2 full Name: {}", fullPath);
+  TexturePtr art = SaveLoad::GetTextureOfOriginalColoringPage(fullPath, page.IsMysteryDrawing(), page.IsSavedDrawing());
+  if (art) drawing.ColoringPageSizeInt = art->Size();
+  return art;
+}
+
+void ShowSavedPaint(const TexturePtr& paint, glm::ivec2 art, bool isCreatedMandala) {
+  const bool isNewFormat = isCreatedMandala || IsNewFormat(paint->Size(), art);
+  Log::Info("Load {} format coloring", isNewFormat ? "new" : "old");
+  const glm::ivec2 size = isNewFormat ? paint->Size() : OldFormatSize(paint->Size(), art);
+  const bool needsResize = size != paint->Size();
+  if (needsResize) paint->Resize(size);
+  Stage().SetBackgroundColoringPage(paint, {0, needsResize ? 1 : 0}, true);
+}
+
+void SetSize(CurrentDrawingModel& drawing, glm::ivec2 size, const Node& page) {
+  drawing.SetCurrentDrawingSize(size);
+  Stage().SetupCanvasSizesCurrentColoringPage(page, size);
+}
+
+template <class Editor, class Record>
+void ReplayFirst(const std::vector<Record>& records, int sortingOrder) {
+  const auto record = std::ranges::find(records, sortingOrder, &Record::sortingOrder);
+  if (record == records.end() || !Editor::Find()) return;
+  try {
+    Editor::Get().Replay(*record);
+  } catch (const std::exception& error) {
+    Log::Warning("Load: left out object {}: {}", sortingOrder, error.what());
+  }
+}
+
+void AddStampsAndTextsToTheScene(const CurrentDrawingModel& drawing) {
+  const StampsAndTexts records = SaveLoad::Instance()->LoadStampsAndTexts(drawing);
+  for (int order = 0; order < std::ssize(records.stamps) + std::ssize(records.texts); ++order) {
+    ReplayFirst<StampEditor>(records.stamps, order);
+    ReplayFirst<TextEditor>(records.texts, order);
+  }
+}
+
+}  // namespace
+
+TexturePtr StagePage(CurrentDrawingModel& drawing) {
+  const ColoringPageModel& page = *drawing.ColoringPage;
+  const TexturePtr paint = page.IsSavedDrawing() ? SaveLoad::Instance()->LoadSavedColoringPage(drawing) : nullptr;
+  if (page.IsSavedDrawing() && !paint) return nullptr;
+  TexturePtr art = LoadLineArt(drawing);
+  if (!art) return nullptr;
+
+  if (paint) {
+    ShowSavedPaint(paint, art->Size(), page.IsCreatedMandala());
+    SetSize(drawing, paint->Size(), Stage().BackgroundImage().GetNode());
+    AddStampsAndTextsToTheScene(drawing);
+    SaveLoad::Instance()->LoadDrawingData(drawing);
+  } else {
+    const glm::ivec2 sheet = page.IsCreatedMandala() ? art->Size() : WithMargins(art->Size());
+    SetSize(drawing, WithAspectOf(sheet, Stage().DeviceMaxDrawingViewPortSize()), Stage().CleanColoringPage());
+  }
+  Stage().SetLineArt(art, LineArtOffset(drawing.DrawingSizeInt, art->Size()));
+  Stage().SetVisibilityCleanColoringPage(true);
+  return art;
+}
+
+bool StageSavedBlankPage(CurrentDrawingModel& drawing) {
+  const TexturePtr paint = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
+  if (!paint) return false;
+  Stage().SetBackgroundColoringPage(paint, {}, true);
+  SetSize(drawing, paint->Size(), Stage().BackgroundImage().GetNode());
+  AddStampsAndTextsToTheScene(drawing);
+  FitToViewport(drawing);
+  return true;
+}
+
+void StageNewBlankPage(CurrentDrawingModel& drawing) {
+  SetSize(drawing, Stage().DeviceMaxDrawingViewPortSizeInt(), Stage().CleanColoringPage());
+  drawing.SaveDrawingCorners(Stage().CleanColoringPage());
+}
+
+void FitToViewport(CurrentDrawingModel& drawing) {
+  ZoomController::Instance()->SetMinZoomFactor(Stage().CleanColoringPage());
+  drawing.SaveDrawingCorners(Stage().CleanColoringPage());
+}
+
+}  // namespace coloring
