@@ -149,7 +149,8 @@ void ZoomController::Zoom(glm::vec2 finger1, glm::vec2 finger2) {
   // The point of the page between the fingers stays between them.
   const float scale = std::min(wanted, MaxZoomFactor());
   const glm::vec2 position = GetNode().Position();
-  const glm::vec2 step = (midpoint - position) * (scale / CurrentZoomFactor().x - 1) - (midpoint - _pinch.previousMidpoint);
+  const glm::vec2 step =
+      (midpoint - position) * (scale / CurrentZoomFactor().x - 1) - (midpoint - _pinch.previousMidpoint);
   Show({position - step, scale});
   if (std::abs(scale / _pinch.startScale - 1) < ZoomEpsilonPushForce) _glide.Push(-step);
   KeepWithinScreenBorders();

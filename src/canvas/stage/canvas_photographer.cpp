@@ -47,6 +47,7 @@ void ShowHelperLines(bool show) {
 }  // namespace
 
 void CanvasPhotographer::OnCreate() {
+  CanvasCapture::Connect(*this);
   InputKeyManager::OnTouchDown.Subscribe(this, [] { OnTouchDown.Raise(); });
 }
 

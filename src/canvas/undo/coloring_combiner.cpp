@@ -47,7 +47,8 @@ Task ColoringCombiner::GrabScreenshotForCombining() {
   _busyGrabbingCombinedTexture = false;
   if (canvas.UndoStack().Count() < kFlattenedSteps || !IsFlattenablePageOpen()) co_return;
 
-  TexturePtr image = Texture::CreateTarget(Coloring::Instance()->CurrentDrawing()->DrawingSizeInt, TextureFormat::RGB24);
+  TexturePtr image =
+      Texture::CreateTarget(Coloring::Instance()->CurrentDrawing()->DrawingSizeInt, TextureFormat::RGB24);
   const Action replayNewerSteps = canvas.UndoStack().RewindTo(kFlattenedSteps);
   if (SaveLoad::Instance()->PersistColoringPageToTexture(*image, false)) {
     _backgroundTexture = std::move(image);

@@ -15,6 +15,7 @@
 
 namespace coloring {
 
+class ColorIdGrid;
 class CurrentDrawingModel;
 class EyeDropperView;
 
@@ -63,6 +64,10 @@ class EyeDropper : public Singleton<EyeDropper>, public ColorSampler {
   EyeDropperView* EyeView() const { return _eyeView.Get(); }
 
  private:
+  void OnCreate() override;
+
+  ColorIdGrid& Cells() const;
+  Color ColorOfCell(glm::ivec2 cell) const;
   bool IsHeldLongEnough(glm::ivec2 pixel) const;
   void handleEyeView(glm::vec2 touchPositionOnScreen);
 

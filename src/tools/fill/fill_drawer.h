@@ -19,7 +19,7 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   static constexpr int TRESHOLD_SIZE_FOR_DETECTING_SMALL_AREAS_WHILE_TESTING = 5;
 
   struct Config {
-    Handle<Node> fillObjectParent;  // Measured in drawing pixels, from the drawing's centre.
+    Handle<Node> fillObjectParent;  // Has the drawing's rectangle, in its pixels.
     std::function<fillArea&(Node& parent)> fillAreaTemplate;
     Color highlightColor{1, 0, 0};
   };
