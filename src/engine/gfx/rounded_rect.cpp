@@ -28,31 +28,39 @@ Shape Inset(Shape shape, float distance) {
   return shape;
 }
 
-std::array<Rect, 4> Without(const Rect& rect, const Rect& hole) {
+// The rectangle cut into quarters, and those along the sides of the hole, less the hole. Neighbours share whole sides,
+// for a corner on another piece's side would let stray pixels through.
+std::vector<Rect> Pieces(const Rect& rect, const Rect& hole = {}) {
   const Rect cut = rect.Intersection(hole);
-  if (cut.IsEmpty()) return {rect};
-  return {Rect{rect.min, {rect.max.x, cut.min.y}}, Rect{{rect.min.x, cut.max.y}, rect.max},
-          Rect{{rect.min.x, cut.min.y}, {cut.min.x, cut.max.y}}, Rect{{cut.max.x, cut.min.y}, {rect.max.x, cut.max.y}}};
+  std::array<std::vector<float>, 2> lines;
+  for (int axis : {0, 1}) {
+    lines[axis] = {rect.min[axis], rect.Center()[axis], rect.max[axis]};
+    if (!cut.IsEmpty()) lines[axis].insert(lines[axis].end(), {cut.min[axis], cut.max[axis]});
+    std::ranges::sort(lines[axis]);
+  }
+  std::vector<Rect> pieces;
+  for (std::size_t y = 1; y < lines[1].size(); ++y) {
+    for (std::size_t x = 1; x < lines[0].size(); ++x) {
+      const Rect piece{{lines[0][x - 1], lines[1][y - 1]}, {lines[0][x], lines[1][y]}};
+      if (!piece.IsEmpty() && piece.Intersection(cut).IsEmpty()) pieces.push_back(piece);
+    }
+  }
+  return pieces;
 }
 
-// Quarter by quarter, with uv measured outwards from the centre of that corner's arc; see shaders/rounded_rect.frag.
+// uv is measured outwards from the centre of the nearest corner's arc; see shaders/rounded_rect.frag.
 void AddShape(Mesh& mesh, const Shape& shape, const Rect& hole) {
   if (shape.color.a <= 0 || shape.rect.IsEmpty()) return;
   const glm::vec2 center = shape.rect.Center(), half = shape.rect.Size() * 0.5f;
-  const Corners outer = shape.rect.Grown(shape.blur + kFringe).ToCorners();
-  for (std::size_t corner = 0; corner < outer.size(); ++corner) {
-    const float radius = shape.radii[corner];
-    for (const Rect& piece : Without({glm::min(center, outer[corner]), glm::max(center, outer[corner])}, hole)) {
-      if (piece.IsEmpty()) continue;
-      std::array<Vertex, 4> vertices;
-      std::ranges::transform(piece.ToCorners(), vertices.begin(), [&](glm::vec2 position) {
-        return Vertex{position,
-                      glm::abs(position - center) - half + radius,
-                      shape.color.ToBytes(),
-                      {radius, shape.blur, shape.ringWidth}};
-      });
-      mesh.AddPolygon(vertices);
-    }
+  for (const Rect& piece : Pieces(shape.rect.Grown(shape.blur + kFringe), hole)) {
+    const bool right = piece.Center().x > center.x, top = piece.Center().y > center.y;
+    const float radius = shape.radii[right ? (top ? 2 : 3) : (top ? 1 : 0)];
+    std::array<Vertex, 4> vertices;
+    std::ranges::transform(piece.ToCorners(), vertices.begin(), [&](glm::vec2 position) {
+      const glm::vec2 uv = glm::abs(position - center) - half + radius;
+      return Vertex{position, uv, shape.color.ToBytes(), {radius, shape.blur, shape.ringWidth}};
+    });
+    mesh.AddPolygon(vertices);
   }
 }
 
@@ -97,7 +105,7 @@ void RoundedRect::BuildMesh(Mesh& mesh) {
   Rect core = cut > 0 ? rect.Grown(-cut - kFringe) : rect;
   if (core.IsEmpty() || core.Size().x * core.Size().y < kMinCoreArea) core = {};
   if (!core.IsEmpty() && fill.color.a >= 1) {
-    mesh.AddQuad(core, kWholeTexture, fill.color.ToBytes());
+    for (const Rect& piece : Pieces(core)) mesh.AddQuad(piece, kWholeTexture, fill.color.ToBytes());
     mesh.core = {mesh.indices.size(), core};
   }
 

@@ -16,7 +16,7 @@ constexpr float kTolerance = 0.05f;
 
 constexpr float kWeldStepsPerWidth = 6;
 constexpr float kShortestWeldStep = 3;
-constexpr float kLeastWeldWidths = 3;
+constexpr float kLeastWeldWidths = 5;
 constexpr float kMostWeldWidths = 10;
 
 struct Segment {

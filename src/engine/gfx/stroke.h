@@ -14,7 +14,7 @@ enum class Joins { Fill, Weld };
 struct StrokeStyle {
   float width = 1;
   Joins joins = Joins::Fill;
-  // Parts that are further apart along the line cross instead of merging. Kept between three and ten widths.
+  // Parts that are further apart along the line cross instead of merging. Kept between five and ten widths.
   float maxWeldDistance = 0;
 
   // Its height lies across the line and it repeats along it, in proportion times `textureScale`. Null is solid.

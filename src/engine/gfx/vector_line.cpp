@@ -57,9 +57,12 @@ void VectorLine::MakeEllipse(glm::vec2 origin, glm::vec2 radii) {
 
 void VectorLine::Draw() {
   const auto points = _points ? std::span(*_points).first(DrawEnd() + 1) : std::span<glm::vec2>();
-  if (!lastDrawn->mesh || lastDrawn->style != _style || !std::ranges::equal(lastDrawn->points, points)) {
+  StrokeStyle style = _style;
+  // The overlaps of filled joins would show through a translucent colour.
+  if (GetColor().a < 1) style.joins = Joins::Weld;
+  if (!lastDrawn->mesh || lastDrawn->style != style || !std::ranges::equal(lastDrawn->points, points)) {
     *lastDrawn = {
-        {points.begin(), points.end()}, _style, std::make_shared<SealedMesh>(TessellateStroke(points, _style))};
+        {points.begin(), points.end()}, style, std::make_shared<SealedMesh>(TessellateStroke(points, style))};
   }
   _drawn = lastDrawn->mesh;
   Invalidate();
