@@ -61,8 +61,7 @@ void VectorLine::Draw() {
   // The overlaps of filled joins would show through a translucent colour.
   if (GetColor().a < 1) style.joins = Joins::Weld;
   if (!lastDrawn->mesh || lastDrawn->style != style || !std::ranges::equal(lastDrawn->points, points)) {
-    *lastDrawn = {
-        {points.begin(), points.end()}, style, std::make_shared<SealedMesh>(TessellateStroke(points, style))};
+    *lastDrawn = {{points.begin(), points.end()}, style, std::make_shared<SealedMesh>(TessellateStroke(points, style))};
   }
   _drawn = lastDrawn->mesh;
   Invalidate();

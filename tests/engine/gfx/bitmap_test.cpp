@@ -1,7 +1,7 @@
 #include "engine/gfx/bitmap.h"
 
-#include "gfx_test.h"
 #include "engine/gfx/image_codec.h"
+#include "gfx_test.h"
 
 namespace coloring {
 namespace {
@@ -66,7 +66,11 @@ TEST(ImageCodec, PngKeepsEveryPixel) {
 
 TEST(ImageCodec, TheTopRowOfAFileIsTheLastOfTheBitmap) {
   // One pixel wide, interlaced, with a palette: opaque red above transparent blue.
-  const Bytes png{137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 73, 72, 68, 82, 0, 0, 0, 1, 0, 0, 0, 2, 8, 3, 0, 0, 1, 217, 88, 118, 131, 0, 0, 0, 6, 80, 76, 84, 69, 0, 0, 255, 255, 0, 0, 197, 250, 139, 211, 0, 0, 0, 1, 116, 82, 78, 83, 0, 64, 230, 216, 102, 0, 0, 0, 12, 73, 68, 65, 84, 120, 156, 99, 96, 100, 96, 0, 0, 0, 7, 0, 2, 233, 18, 217, 76, 0, 0, 0, 0, 73, 69, 78, 68, 174, 66, 96, 130};
+  const Bytes png{137, 80,  78,  71,  13,  10, 26,  10,  0,   0,   0,   13,  73,  72,  68, 82,  0,   0,  0,  1,
+                  0,   0,   0,   2,   8,   3,  0,   0,   1,   217, 88,  118, 131, 0,   0,  0,   6,   80, 76, 84,
+                  69,  0,   0,   255, 255, 0,  0,   197, 250, 139, 211, 0,   0,   0,   1,  116, 82,  78, 83, 0,
+                  64,  230, 216, 102, 0,   0,  0,   12,  73,  68,  65,  84,  120, 156, 99, 96,  100, 96, 0,  0,
+                  0,   7,   0,   2,   233, 18, 217, 76,  0,   0,   0,   0,   73,  69,  78, 68,  174, 66, 96, 130};
   const Bitmap decoded = DecodeImage(png).value();
   EXPECT_EQ(decoded.data, (Bytes{0, 0, 255, 0, 255, 0, 0, 255}));
 }

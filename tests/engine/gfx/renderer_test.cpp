@@ -3,9 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/gfx/adjustments.h"
 #include "engine/gfx/camera.h"
-#include "gfx_test.h"
 #include "engine/gfx/rounded_rect.h"
 #include "engine/gfx/vector_line.h"
+#include "gfx_test.h"
 
 namespace coloring {
 namespace {
@@ -91,7 +91,8 @@ TEST_F(RendererTest, TheMainCameraDecidesWhatTheScreenShows) {
   EXPECT_THAT(camera.ScreenToWorld({120, 120}), IsNear(glm::vec2(10, 10)));
   EXPECT_THAT(At(119, 119), IsNear(kRed));
   EXPECT_THAT(At(120, 120), IsNear(kGreen));
-  camera.SetImageEffect([](const TexturePtr& source, TexturePtr target) { ApplyAdjustment(Rotate{180}, source, target); });
+  camera.SetImageEffect(
+      [](const TexturePtr& source, TexturePtr target) { ApplyAdjustment(Rotate{180}, source, target); });
   EXPECT_THAT(At(90, 90), IsNear(kRed));
 }
 
@@ -123,7 +124,8 @@ TEST_F(RendererTest, AnImageKeepsItsBorderOrItsAspect) {
   EXPECT_THAT(At(45, 165), IsNear(kWhite));
   sprite.border = {.left = 1, .right = 1};
   AddImage({{0, 0}, {200, 10}}, {.sprite = sprite, .borderScale = 10});
-  for (auto [x, color] : {std::pair(9, kRed), {10, kGreen}, {189, kGreen}, {190, kBlue}}) EXPECT_THAT(At(x, 5), IsNear(color));
+  for (auto [x, color] : {std::pair(9, kRed), {10, kGreen}, {189, kGreen}, {190, kBlue}})
+    EXPECT_THAT(At(x, 5), IsNear(color));
 }
 
 TEST_F(RendererTest, ARoundedRectHasItsCornersBorderAndShadow) {
@@ -183,7 +185,9 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRedraw) {
       [&] { anyLine().SetSortingOrder(Random::Range(0, 60)); },
       [&] { anyLine().SetRotation(5); },
       [&] { card.SetPosition(somewhere()); },
-      [&] { paper->Update({3, 3}, Row({someColor()})); },
+      [&] {
+        paper->Update({3, 3}, Row({someColor()}));
+      },
   };
   for (int i = 0; i < 150; ++i) addLine();
 

@@ -70,7 +70,8 @@ TEST_F(TextureTest, EachAdjustmentDoesItsPart) {
   const TexturePtr blackAndWhite = Texture::Create(Row({kBlack, kWhite, kBlack, kWhite}));
   EXPECT_EQ(Adjusted(row, {ColorOverlay{kBlue}}), Row({kBlue, kBlue, kBlue, kBlue}));
   EXPECT_EQ(Adjusted(row, {ColorOverlay{kBlue, {Texture::Create(row)}}}), Row({kBlue, kBlue, kBlue, kTransparent}));
-  EXPECT_EQ(Adjusted(row, {ColorReplace{.keyColor = kGreen, .threshold = 0.3f}}), Row({kRed, kWhite, kBlue, kTransparent}));
+  EXPECT_EQ(Adjusted(row, {ColorReplace{.keyColor = kGreen, .threshold = 0.3f}}),
+            Row({kRed, kWhite, kBlue, kTransparent}));
   EXPECT_EQ(Adjusted(row, {ColorReplace{.mask = {blackAndWhite, true}}}), Row({kWhite, kGreen, kWhite, kTransparent}));
   EXPECT_EQ(Adjusted(row, {Crop{{0.5f, 1}, {0.25f, 0}}, Rotate{180}}), Row({kBlue, kGreen}));
   EXPECT_THAT(Adjusted(Row({kRed, kBlue, kRed, kRed}), {Resize{{1, 1}}}).Pixel({}), IsNear(Color{0.75f, 0, 0.25f}));

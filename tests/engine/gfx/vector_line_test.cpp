@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gfx_test.h"
 #include "engine/gfx/spline.h"
+#include "gfx_test.h"
 
 namespace coloring {
 namespace {
@@ -54,10 +54,10 @@ TEST_F(VectorLineTest, CoversWhatIsWithinHalfItsWidthEvenlyAndNothingElse) {
   Points hairpin(25);
   WriteSpline(Points{{60, 60}, {100, 100}, {106, 98}, {90, 50}}, hairpin);
   const std::vector<Points> lines{
-      {{100, 100}, {100.001f, 100}},                // A dot.
-      {{30, 30}, {100, 170}, {130, 30}},            // A sharp corner.
-      {{30, 100}, {150, 100}, {149, 103}},          // A hook at the end.
-      {{60, 100}, {120, 100.5f}, {70, 100}},        // Straight back.
+      {{100, 100}, {100.001f, 100}},                 // A dot.
+      {{30, 30}, {100, 170}, {130, 30}},             // A sharp corner.
+      {{30, 100}, {150, 100}, {149, 103}},           // A hook at the end.
+      {{60, 100}, {120, 100.5f}, {70, 100}},         // Straight back.
       {{40, 40}, {160, 40}, {160, 160}, {40, 160}},  // Right angles.
       hairpin,
   };
@@ -83,12 +83,19 @@ TEST_F(VectorLineTest, CoversWhatIsWithinHalfItsWidthEvenlyAndNothingElse) {
 }
 
 TEST_F(VectorLineTest, RepeatsItsTextureAndMirrorsItsCap) {
-  VectorLine::RegisterEndCap("Flag", Texture::Create(Row({kRed, kRed, kBlue, kBlue})), Texture::Create(Row({kGreen, kBlack})));
+  VectorLine::RegisterEndCap("Flag", Texture::Create(Row({kRed, kRed, kBlue, kBlue})),
+                             Texture::Create(Row({kGreen, kBlack})));
   VectorLine& line = AddLine({{40, 100}, {160, 100}}, 10);
   line.SetEndCap("Flag");
   line.Draw();
-  for (auto [x, color] : {std::pair(18, kWhite), {22, kGreen}, {38, kBlack}, {50, kRed}, {70, kBlue}, {130, kRed},
-                          {162, kBlack}, {178, kGreen}}) {
+  for (auto [x, color] : {std::pair(18, kWhite),
+                          {22, kGreen},
+                          {38, kBlack},
+                          {50, kRed},
+                          {70, kBlue},
+                          {130, kRed},
+                          {162, kBlack},
+                          {178, kGreen}}) {
     EXPECT_THAT(At(x, 100), IsNear(color)) << x;
   }
   line.SetEndCap("");
