@@ -12,7 +12,9 @@ std::string ValidUtf8(std::string_view text) {
 std::u32string DecodeUtf8(std::string_view text) {
   const std::string valid = ValidUtf8(text);
   std::u32string characters;
-  for (const char* next = valid.c_str(); *next; next = g_utf8_next_char(next)) characters += g_utf8_get_char(next);
+  for (const char* next = valid.c_str(); *next; next = g_utf8_next_char(next)) {
+    characters.push_back(static_cast<char32_t>(g_utf8_get_char(next)));
+  }
   return characters;
 }
 
