@@ -5,7 +5,7 @@
 #include "pages/drawing/print.h"
 #include "pages/geometry/measure.h"
 #include "pages/geometry/shapes.h"
-#include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {
@@ -32,7 +32,7 @@ bool InUnfinishedPart(const Path& outline) {
   return glm::length(center) > 300 && std::abs(TurnOf(center) + 0.385) < 0.125;
 }
 
-Image Paint(const std::vector<Layer>& layers, const Look& look) {
+Image Painted(const std::vector<Layer>& layers, const Look& look) {
   Image image(look.side, look.side);
   cairo_translate(image.Context(), look.side / 2.0, look.side / 2.0);
   cairo_scale(image.Context(), 1.0 * look.side / kPageSize, 1.0 * look.side / kPageSize);
@@ -50,25 +50,25 @@ Image Paint(const std::vector<Layer>& layers, const Look& look) {
 }  // namespace
 
 Image DrawIndexMandala() {
-  return Paint({{Corolla({kLotus, Seeded}, {345, kPageReach, 16}), {kSky, kSky, kViolet, kSun}},
-                {Corolla({kGothic, Echoed}, {335, 440, 16}, 0.5), {kTeal, kTeal, kSky}},
-                {Plain(Circle(340)), {kAccent}},
-                {Figure().Around(48, Plain(Circle({{0, -321}, 12}))), {kSun}},
-                {Plain(Circle(302)), {kCream}},
-                {Corolla({kGothic, Echoed}, {190, 285, 12}, 0.5), {kViolet, kViolet, kSky}},
-                {Corolla({kLotus, Jewelled}, {165, 298, 12}), {kCoral, kCoral, kSun, kAccent}},
-                {Corolla({kRound, Echoed}, {105, 195, 12}, 0.5), {kTeal, kTeal, kPaper}},
-                {Corolla({kLotus, Echoed}, {45, 140, 6}), {kAccent, kAccent, kCream}},
-                {Echoed(Circle(48)), {kViolet, kSun}}},
-               {.side = 768, .penScale = 1.15, .unfinished = true});
+  return Painted({{Corolla({kLotus, Seeded}, {345, kPageReach, 16}), {kSky, kSky, kViolet, kSun}},
+                  {Corolla({kGothic, Echoed}, {335, 440, 16}, 0.5), {kTeal, kTeal, kSky}},
+                  {Plain(Circle(340)), {kAccent}},
+                  {Figure().Around(48, Plain(Circle({{0, -321}, 12}))), {kSun}},
+                  {Plain(Circle(302)), {kCream}},
+                  {Corolla({kGothic, Echoed}, {190, 285, 12}, 0.5), {kViolet, kViolet, kSky}},
+                  {Corolla({kLotus, Jewelled}, {165, 298, 12}), {kCoral, kCoral, kSun, kAccent}},
+                  {Corolla({kRound, Echoed}, {105, 195, 12}, 0.5), {kTeal, kTeal, kPaper}},
+                  {Corolla({kLotus, Echoed}, {45, 140, 6}), {kAccent, kAccent, kCream}},
+                  {Echoed(Circle(48)), {kViolet, kSun}}},
+                 {.side = 768, .penScale = 1.15, .unfinished = true});
 }
 
 Image DrawAppIcon() {
-  return Paint({{Corolla({kLotus}, {250, kPageReach, 8}), {kTeal, kTeal, kViolet, kViolet}},
-                {Corolla({kLotus}, {190, 450, 8}, 0.5), {kAccent}},
-                {Corolla({kRound}, {110, 275, 8}), {kSun}},
-                {Plain(Circle(115)), {kPaper}}},
-               {.side = 256, .penScale = 4});
+  return Painted({{Corolla({kLotus}, {250, kPageReach, 8}), {kTeal, kTeal, kViolet, kViolet}},
+                  {Corolla({kLotus}, {190, 450, 8}, 0.5), {kAccent}},
+                  {Corolla({kRound}, {110, 275, 8}), {kSun}},
+                  {Plain(Circle(115)), {kPaper}}},
+                 {.side = 256, .penScale = 4});
 }
 
 }  // namespace coloring::art

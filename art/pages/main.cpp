@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "common/generator.h"
 #include "common/parallel.h"
 #include "common/png.h"
@@ -9,7 +11,15 @@
 namespace coloring::art {
 namespace {
 
+// Each page needs a few buffers of megabytes. Reusing them instead of handing them back halves the time.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+}
+
 void Generate(const Order& order) {
+  KeepFreedMemory();
   const std::filesystem::path pages = order.resourceDir / "ColoringPages/1024";
   if (order.names.empty()) std::filesystem::remove_all(pages);  // A renamed page must not linger.
   ParallelForEach(content::kPages, [&](const content::PageRow& page) {

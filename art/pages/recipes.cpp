@@ -6,10 +6,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "pages/drawing/panel.h"
 #include "pages/mandalas/mandalas.h"
 #include "pages/motifs/motifs.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
 #include "pages/settings/settings.h"
 #include "pages/tracing/emoji.h"
 #include "pages/tracing/retouch.h"
@@ -62,7 +62,7 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"chartres", Mandala(WheelWindow, 10)},
     {"serenity", Mandala(GarlandMandala, 10)},
     {"whirl", Mandala(WhirlMandala, 8)},
-    {"henna", Mandala(PaisleyMandala, 12)},
+    {"henna", Mandala(PaisleyMandala, 9)},
     {"filigree", Mandala(LaceMandala, 5)},
     {"aurora", Mandala(LotusMandala, 6)},
     {"zenith", Mandala(WovenStarMandala, 12)},
@@ -75,7 +75,7 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"solstice", Mandala(LotusMandala, 10)},
     {"lace", Mandala(LaceMandala, 6)},
     {"unity", Mandala(WovenStarMandala, 10)},
-    {"marigold", Mandala(GarlandMandala, 8)},
+    {"marigold", Mandala(GarlandMandala, 9)},
     {"lantern", Mandala(TileMandala, 6)},
     {"nova", Mandala(StarMandala, 8)},
     {"feathers", Mandala(DahliaMandala, 18)},
@@ -142,7 +142,7 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"horse", Picture(Creature("racehorse"), Farm)},
     {"deer", Picture(Deer, Snowfield)},
     {"frog", Picture(Frog, BorderFrame)},
-    {"turtle", Picture(Creature("turtle"), Meadow)},
+    {"turtle", Picture(Turtle, Island)},
     {"hedgehog", Picture(Hedgehog, Forest)},
     {"gecko", Picture(Creature("lizard"), Sunburst)},
     {"cow", Picture(Cow, Farm)},
@@ -150,12 +150,12 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"sheep", Picture(Sheep, Meadow)},
     {"squirrel", Picture(Creature("chipmunk"), Wreath)},
     {"camel", Picture(Adorned(Creature("camel")), Desert)},
-    {"crocodile", Picture(Creature("crocodile"), Jungle)},
+    {"giraffe", Picture(Giraffe, Jungle)},
     {"mouse", Picture(Mouse, Party)},
     {"goat", Picture(Adorned(Creature("goat")), MountainPasture)},
 
     // Flowers
-    {"sunflower", Picture(Sunflower, Sunburst)},
+    {"sunflower", Picture(Sunflower, ArchFrame)},
     {"rose", Picture(Thing("rose"), LaceFrame)},
     {"tulip", Picture(Tulips, BorderFrame)},
     {"hibiscus", Picture(Thing("hibiscus"), PetalFrame)},
@@ -165,32 +165,32 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"cactus", Picture(Thing("cactus"), Desert)},
     {"clover", Picture(Adorned(Thing("four_leaf_clover")), PlaitFrame)},
     {"maple", Picture(Thing("maple_leaf"), StarFrame)},
-    {"mushroom", Picture(Adorned(Thing("mushroom")), Forest)},
+    {"mushroom", Picture(Thing("mushroom"), Forest)},
     {"palm", Picture(Thing("palm_tree"), Island)},
-    {"waterlily", Picture(WaterLily, PetalFrame)},
+    {"waterlily", Picture(WaterLily, Pond)},
     {"garland", Picture(FlowerHeart, ScallopFrame)},
-    {"meadow", Picture(Wildflowers, Farm)},
+    {"meadow", Picture(Wildflowers, Meadow)},
     {"wreath", Picture(Adorned(Thing("blossom")), Wreath)},
-    {"vase", Picture(Vase, ArchFrame)},
+    {"vase", Picture(Vase, BorderFrame)},
     {"posy", Picture(Adorned(Thing("tulip")), Bower)},
-    {"tree", Picture(BlossomTree, Meadow)},
+    {"tree", Picture(BlossomTree, MountainPasture)},
 
     // Fantasy
     {"unicorn", Picture(Unicorn, NightSky)},
-    {"dragon", Picture(Creature("dragon"), ScallopFrame)},
+    {"dragon", Picture(Dragon, Sunburst)},
     {"castle", Picture(Thing("european_castle"), MountainPasture)},
     {"moon", Picture(Creature("first_quarter_moon_with_face"), NightSky)},
     {"sun", Picture(Creature("sun_with_face"), PetalFrame)},
-    {"rainbow", Picture(Rainbow, ScallopFrame)},
+    {"rainbow", Picture(Rainbow, PostageStamp)},
     {"crown", Picture(Thing("crown"), Cameo)},
     {"cottage", Picture(ToadstoolHouse, Forest)},
     {"carousel", Picture(Creature("carousel_horse"), Party)},
 
     // Insects
-    {"butterfly", Picture(Butterfly, ScallopFrame)},
+    {"butterfly", Picture(Butterfly, Bower)},
     {"bee", Picture(Bee, Hive)},
     {"ladybug", Picture(Ladybug, Wreath)},
-    {"snail", Picture(Snail, Forest)},
+    {"snail", Picture(Snail, Jungle)},
     {"caterpillar", Picture(Caterpillar, Meadow)},
     {"monarch", Picture(Thing("butterfly"), PetalFrame)},
     {"dragonfly", Picture(Dragonfly, LaceFrame)},
@@ -212,12 +212,12 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"icecream", Picture(Thing("icecream"), PostageStamp)},
     {"doughnut", Picture(Thing("doughnut"), Cameo)},
     {"pizza", Picture(Thing("pizza"), Picnic)},
-    {"watermelon", Picture(Creature("watermelon"), PetalFrame)},
+    {"watermelon", Picture(Thing("watermelon"), PetalFrame)},
     {"burger", Picture(Thing("hamburger"), BorderFrame)},
     {"apple", Picture(Adorned(Thing("apple")), Wreath)},
     {"lollipop", Picture(Thing("lollipop"), Party)},
     {"cake", Picture(Thing("cake"), LaceFrame)},
-    {"grapes", Picture(Thing("grapes"), ArchFrame)},
+    {"pear", Picture(Adorned(Thing("pear")), ScallopFrame)},
     {"pancakes", Picture(Thing("pancakes"), Picnic)},
     {"cherries", Picture(Adorned(Thing("cherries")), PlaitFrame)},
     {"carrot", Picture(Thing("carrot"), PostageStamp)},
@@ -263,7 +263,7 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"racecar", Picture(Thing("race_car"), Sunburst)},
     {"tram", Picture(Thing("tram"), ArchFrame)},
     {"bicycle", Picture(Thing("bike"), Meadow)},
-    {"yacht", Picture(Boat("motorboat"), OpenSea)},
+    {"saucer", Picture(FlyingSaucer, Space)},
     {"police", Picture(Thing("police_car"), Town)},
     {"airship", Picture(HotAirBalloon, DaySky)},
     {"submarine", Picture(Submarine, Reef)},
@@ -272,12 +272,12 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"clownfish", Picture(Clownfish, Reef)},
     {"dolphin", Picture(Dolphin, OpenSea)},
     {"octopus", Picture(Octopus, Reef)},
-    {"whale", Picture(Whale, OpenSea)},
+    {"whale", Picture(Whale, Sunburst)},
     {"crab", Picture(Crab, PlaitFrame)},
     {"shell", Picture(Seashell, LaceFrame)},
     {"pufferfish", Picture(Pufferfish, PetalFrame)},
     {"jellyfish", Picture(Jellyfish, Cameo)},
-    {"squid", Picture(Creature("squid"), Reef)},
+    {"starfish", Picture(Starfish, Reef)},
 };
 
 }  // namespace

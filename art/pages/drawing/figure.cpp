@@ -47,9 +47,10 @@ Figure Figure::Mirrored() const {
 }
 
 Figure Figure::Emboldened() const {
+  constexpr double kUnderPen = 8;  // Only its outer half shows.
   Figure bold;
   for (const Mark& mark : Silhouette()) {
-    if (mark.kind == Mark::Kind::Shape) bold.Shape(mark.path, 2 * kBoldPen - kPen - 1);
+    if (mark.kind == Mark::Kind::Shape) bold.Shape(mark.path, kUnderPen);
   }
   return bold.Add(*this);
 }

@@ -15,7 +15,6 @@ inline constexpr double kPageReach = 496;
 // Pen widths in pixels. They stay the same however a figure is scaled.
 inline constexpr double kFinePen = 4;
 inline constexpr double kPen = 5;
-inline constexpr double kBoldPen = 7;
 
 struct Mark {
   enum class Kind {

@@ -1,7 +1,6 @@
 #include "pages/geometry/measure.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace coloring::art {

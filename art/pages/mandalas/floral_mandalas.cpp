@@ -1,24 +1,25 @@
 #include <array>
 #include <cmath>
 
-#include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
 #include "pages/mandalas/mandalas.h"
 #include "pages/mandalas/rosette.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/ornaments/paisley.h"
+#include "pages/ornaments/petals.h"
 
 namespace coloring::art {
 
 Figure LotusMandala(int symmetry, Dice& dice) {
-  const Petal petal{dice.OneOf(std::array{kLotus, kLotus, kTemple}),
-                    dice.OneOf(std::array{Fanned, Seeded, Frilled, Flowered})};
+  const Petal petal{dice.OneOf(std::array{kLotus, kLotus, kGothic}),
+                    dice.OneOf(std::array{Fanned, Seeded, Veined, Flowered})};
   return DoubleCorolla(petal, kGothic, {330, kPageReach, 2 * symmetry}).Add(Roundel(332, symmetry, dice));
 }
 
 Figure DahliaMandala(int symmetry, Dice& dice) {
-  const Profile profile = dice.OneOf(std::array{kLotus, kGothic, kTemple, kRound});
+  const Profile profile = dice.OneOf(std::array{kLotus, kGothic, kLotus, kRound});
   const std::array fillings{dice.OneOf(std::array{Fanned, Veined}), dice.OneOf(std::array{Seeded, Jewelled})};
   const double shrink = 1 - 2.7 / symmetry;
   Figure mandala;
@@ -31,22 +32,21 @@ Figure DahliaMandala(int symmetry, Dice& dice) {
 
 Figure LaceMandala(int symmetry, Dice& dice) {
   const int count = 2 * symmetry;
-  const double lobe = 415 * std::sin(kTau / 2 / count);
-  const Figure medal = Figure()
-                           .Detail(Scalloped(Closed(Circle(lobe - 10)), 34))
-                           .Add(dice.OneOf(std::array{Flowered, Seeded})(Circle(lobe - 20)));
-  const double rim = kPageReach - lobe - 2;
-  Figure mandala = Figure().Shape(Circle(rim)).Around(count, Figure().Add(medal, {{0, -rim}}));
-  mandala.Add(Corolla({kRound, Fanned}, {rim - lobe - 62, rim - lobe * 0.45, count}, 0.5));
-  const double inner = rim - lobe - 60;
-  mandala.Add(RoundBand(*dice.OneOf(kWideBands), {inner - 56, inner, symmetry}));
-  return mandala.Add(Rosette(inner - 66, symmetry, dice));
+  const double sine = std::sin(kTau / 2 / count), lobe = kPageReach * sine / (1 + sine), orbit = kPageReach - lobe;
+  Figure medal = Figure().Detail(Scalloped(Closed(Circle(lobe - 10)), 34));
+  medal.Add(dice.OneOf(std::array{Flowered, Flowered, Nested})(Circle(lobe - 20)));
+
+  const double inner = orbit - lobe - 56;
+  Figure mandala = Figure().Around(count, Figure().Add(medal, {{0, -orbit}}));
+  mandala.Add(Corolla({kGothic, Fanned}, {inner, orbit + lobe * 0.1, count}, 0.5));
+  mandala.Add(RoundBand(*dice.OneOf(kWideBands), {inner - 58, inner + 2, symmetry}));
+  return mandala.Add(Rosette(inner - 59, symmetry, dice));
 }
 
 Figure PaisleyMandala(int symmetry, Dice& dice) {
-  const double size = std::min(88.0, 880.0 / symmetry), orbit = kPageReach - 2.15 * size;
+  const double size = std::min(88.0, 830.0 / symmetry), orbit = kPageReach - 2.25 * size;
   Figure mandala =
-      Corolla({kLotus, dice.OneOf(std::array{Veined, Nested})}, {orbit - size, kPageReach - 20, symmetry}, 0.56);
+      Corolla({kLotus, dice.OneOf(std::array{Seeded, Nested})}, {orbit - size * 0.2, kPageReach - 20, symmetry}, 0.56);
   mandala.Around(symmetry, Figure().Add(Paisley(size), {{0, -orbit}, -0.03}));
   return mandala.Add(Roundel(orbit - size + 6, symmetry, dice));
 }

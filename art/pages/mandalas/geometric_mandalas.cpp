@@ -1,13 +1,13 @@
 #include <array>
 #include <cmath>
 
-#include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
 #include "pages/mandalas/mandalas.h"
 #include "pages/mandalas/rosette.h"
 #include "pages/ornaments/bands.h"
-#include "pages/ornaments/flowers.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/knots.h"
+#include "pages/ornaments/petals.h"
 
 namespace coloring::art {
 namespace {
@@ -21,8 +21,6 @@ Figure StoneRim(int symmetry, Dice& dice) {
 
 // A round pane with lobes of stone, as in a church window.
 Figure Foil(double radius, int lobes) {
-  if (radius < 60)
-    return Plain(Circle(radius)).Add(Corolla({kRound}, {radius * 0.2, radius - 1, lobes})).Shape(Circle(11));
   const double inner = radius - kStrip;
   return Echoed(Circle(radius))
       .Add(Corolla({kRound, Echoed}, {inner * 0.25, inner - 1, lobes}))
@@ -33,7 +31,7 @@ Figure Foil(double radius, int lobes) {
 Figure Lancet(const Ring& ring) {
   const Cell cell(ring);
   const Path light = Symmetric(Curve("M.25,0 L.25,.3 Q.23,.48 0,.56"));
-  Figure lancet = Plain(cell.Map(Closed(Symmetric(Curve("M.5,0 L.5,.5 Q.46,.84 0,1")))));
+  Figure lancet = Plain(cell.Map(Closed(Symmetric(Curve("M.5,0 L.5,.42 Q.42,.82 0,1")))));
   lancet.Pair(Echoed(cell.Map(Closed(Posed(light, {{0.25, 0}})))));
   return lancet.Add(
       Flowered(Circle({cell.At({0, 0.7}), std::min(cell.Middle().radius * 0.5, (ring.outer - ring.inner) * 0.18)})));
@@ -71,9 +69,9 @@ Figure KnotMandala(int symmetry, Dice& dice) {
 }
 
 Figure RoseWindow(int symmetry, Dice& dice) {
-  const double pane = 480.0 / symmetry;
+  const double pane = 350.0 / symmetry;
   Figure window = StoneRim(symmetry, dice);
-  window.Around(symmetry, Figure().Add(Foil(pane, 3 + dice.Below(2)), {{0, pane - kWindowRadius}}), 0.5);
+  window.Around(symmetry, Echoed(Circle({{0, pane - kWindowRadius}, pane})), 0.5);
   return window.Around(symmetry, Lancet({205, kWindowRadius, symmetry})).Add(Roundel(212, symmetry, dice));
 }
 

@@ -5,6 +5,8 @@
 
 #include "pages/geometry/shapes.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
+#include "pages/ornaments/petals.h"
 
 namespace coloring::art {
 namespace {
@@ -19,18 +21,19 @@ int PetalCount(double radius, int symmetry) {
   return count;
 }
 
+Petal AnyBroadPetal(Dice& dice) {
+  return {dice.OneOf(std::array{kLotus, kLotus, kGothic, kLotus, kRound}),
+          dice.OneOf(std::array{Jewelled, Seeded, Fanned, Jewelled, Nested, Veined, Seeded, Flowered})};
+}
+
 Figure Core(double radius, int symmetry, Dice& dice) {
-  const int count = symmetry % 2 == 0 && kTau * radius / symmetry < 56 ? symmetry / 2 : symmetry;
-  const Petal petal{dice.OneOf(std::array{kRound, kGothic, kLotus}), dice.OneOf(std::array{Split, Seeded, Echoed})};
+  const int count = symmetry % 2 == 0 && kTau * radius / symmetry < 62 ? symmetry / 2 : symmetry;
+  const Petal petal{dice.OneOf(std::array{kRound, kGothic, kLotus}),
+                    dice.OneOf(std::array{kTau * radius / count > 80 ? Split : Plain, Seeded, Echoed})};
   return Corolla(petal, {radius * 0.3, radius, count}).Add(Nested(Circle(radius * 0.34)));
 }
 
 }  // namespace
-
-Petal AnyBroadPetal(Dice& dice) {
-  return {dice.OneOf(std::array{kLotus, kLotus, kGothic, kLotus, kTemple}),
-          dice.OneOf(std::array{Jewelled, Seeded, Fanned, Frilled, Nested, Veined, Seeded, Flowered})};
-}
 
 Figure Rosette(double radius, int symmetry, Dice& dice) {
   if (radius < 150) return Core(radius, symmetry, dice);

@@ -6,8 +6,6 @@
 
 namespace coloring::art {
 
-Petal AnyBroadPetal(Dice& dice);
-
 // Tiers of petals, with a band here and there, from the radius down to the centre.
 Figure Rosette(double radius, int symmetry, Dice& dice);
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "pages/geometry/inset.h"
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {

@@ -1,10 +1,9 @@
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/bands.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
-#include "pages/ornaments/petals.h"
-#include "pages/scenery/sky.h"
+#include "pages/ornaments/parts.h"
 
 namespace coloring::art {
 
@@ -88,27 +87,6 @@ Figure Balloons() {
   }
   const Figure bow = Piece("M0,0 L30,85 L62,62").Add(Echoed(Curve("M0,0 C50,-60 110,-55 110,0 C110,50 50,45 0,0")));
   return strings.Add(bunch).Pair(bow, {knot}).Shape(Circle({knot, 20}));
-}
-
-Figure Rainbow() {
-  Figure rainbow;
-  for (double radius = 330; radius > 130; radius -= 34)
-    rainbow.Shape(Joined(Arc({{}, radius}, -0.25, 0.25), Arc({{}, radius - 34}, 0.25, -0.25)));
-  return Figure().Add(Sun(135).Add(HappyFace(80), {{0, -8}}), {{0, -385}}).Add(rainbow).Pair(Cloud(150), {{220, 15}});
-}
-
-Figure ToadstoolHouse() {
-  const Figure window = Echoed(Circle(44)).Around(4, Figure().Line({{}, {0, -29}}));
-  const Figure planks = Figure().Add(Hoops(34, 0), {{17, 0}, 0.25});
-  Figure house = Plain(Whole("M0,-40 L140,-40 C170,80 215,240 165,310 L0,310"))
-                     .Shape(Whole("M0,112 C60,112 78,160 78,310 L0,310"));
-  house.Window(Whole("M0,132 C44,132 58,170 58,310 L0,310"), planks)
-      .Pair(window, {{100, 82}})
-      .Shape(Circle({{34, 232}, 10}));
-  house.Shape(Rectangle({{130, -310}, {186, -180}})).Shape(Rectangle({{118, -332}, {198, -302}}, 10));
-  Figure spots = Figure().Add(Flowered(Circle({{0, -160}, 74}))).Add(Oval({0, -310}, {70, 42}));
-  spots.Pair(Echoed(Circle({{165, -150}, 48})).Add(Echoed(Circle({{270, -55}, 44}))).Shape(Circle({{105, -52}, 28})));
-  return house.Window(Whole("M0,-305 C170,-305 310,-170 322,-45 C322,5 150,12 0,12"), spots);
 }
 
 }  // namespace coloring::art

@@ -1,7 +1,10 @@
+#include "pages/drawing/tiling.h"
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
+#include "pages/ornaments/bands.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {
@@ -19,6 +22,19 @@ Figure Frog() {
   return frog.Add(Eyes({115, -162}, 25))
       .Shape(Whole("M0,-52 Q60,-52 108,-70 C85,0 35,12 0,12"))
       .Pair(Oval({158, -56}, {24, 19}));
+}
+
+Figure Turtle() {
+  Figure turtle = Piece("M270,40 Q330,60 365,20 Q365,110 255,105");
+  for (const double x : {-10, 150, -85, 215})
+    turtle.Add(Piece("M-42,80 L-52,190 Q0,215 52,190 L42,80"), {{x, x < -50 || x > 200 ? 12 : 0}});
+  turtle.Shape(Limb("M-110,70 Q-210,60 -230,-40", 100, 96))
+      .Add(Plain(Circle(108)).Add(HappyFace(108)), {{-245, -85}, -0.02});
+  const Figure plates = Figure().Add(Tiled(HexLattice(78), Flowered(Polygon(6, 78))), {{0, -70}});
+  const Figure shell = Figure()
+                           .Window(Whole("M0,-205 C140,-205 215,-80 215,70 L0,70"), plates)
+                           .Add(StraightBand(kScallops, {460, 48}), {{0, 112}});
+  return turtle.Add(shell, {{68, 0}});
 }
 
 Figure Sheep() {

@@ -16,7 +16,9 @@ Figure Cow();
 Figure Elephant();
 Figure Koala();
 Figure Deer();
+Figure Giraffe();
 Figure Unicorn();
+Figure Dragon();
 
 // Sitting on their haunches.
 Figure Cat();
@@ -26,6 +28,7 @@ Figure Tiger();
 Figure Lion();
 
 Figure Frog();
+Figure Turtle();
 Figure Sheep();
 Figure Hedgehog();
 
@@ -51,6 +54,7 @@ Figure Dolphin();
 Figure Octopus();
 Figure Jellyfish();
 Figure Crab();
+Figure Starfish();
 Figure Seashell();
 
 Figure Sunflower();
@@ -70,6 +74,7 @@ Figure Balloons();
 Figure Rainbow();
 Figure ToadstoolHouse();
 Figure HotAirBalloon();
+Figure FlyingSaucer();
 Figure Submarine();
 Figure Sailboat();
 

@@ -3,13 +3,14 @@
 
 #include "pages/drawing/room.h"
 #include "pages/geometry/inset.h"
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/bands.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
-#include "pages/scenery/sky.h"
+#include "pages/ornaments/trinkets.h"
 
 namespace coloring::art {
 namespace {
@@ -26,16 +27,15 @@ Figure Bunch() {
 
 Figure Sunflower() {
   constexpr double kGoldenTurn = 0.381966;
-  Figure head = Corolla({kGothic, Split}, {140, 300, 18}, 0.5)
-                    .Add(Corolla({kLotus, Echoed}, {130, 268, 18}))
-                    .Add(Echoed(Circle(146)));
+  Figure head =
+      Corolla({kGothic}, {140, 300, 18}, 0.5).Add(Corolla({kLotus, Echoed}, {130, 268, 18})).Add(Echoed(Circle(146)));
   for (int seed = 0; seed < 44; ++seed)
     head.Detail(Circle({Polar(17.2 * std::sqrt(seed + 0.5), seed * kGoldenTurn), 10 + seed / 22.0}));
   return Plain(Ribbon({{0, 0}, {0, 470}}, 32, 32)).Pair(Leaf(260), {{12, 440}, 0.2}).Add(head);
 }
 
 Figure WaterLily() {
-  Figure lily = Figure().Pair(Nested(Ellipse({160, 50}, {190, 66})));
+  Figure lily = Echoed(Ellipse({0, 70}, {350, 90}));
   for (const double turn : {0.24, 0.16, 0.08, 0.0})
     lily.Pair(Upright({kLeaf, Fanned}, {160, 400 - 300 * turn}), {{0, 20}, turn});
   for (const double turn : {0.2, 0.1, 0.0})

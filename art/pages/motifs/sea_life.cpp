@@ -1,7 +1,8 @@
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {
@@ -32,16 +33,18 @@ Figure Pufferfish() {
 }
 
 Figure Whale() {
-  Figure spout = Figure().Pair(Upright({kDrop}, {58, 135}), {.turn = 0.13}).Add(Upright({kDrop, Echoed}, {74, 175}));
+  Figure spout = Figure().Pair(
+      Plain(Limb("M6,10 C20,-70 80,-100 125,-50", 16, 44)).Shape(Limb("M0,10 C0,-130 30,-185 95,-160", 18, 50)));
   const Figure belly = Figure().Window(Curve("M-340,70 Q-150,150 0,130 Q130,120 230,190 L200,260 L-340,260"),
                                        Figure().Add(Hoops(48, 0), {.turn = 0.27}));
   Figure whale = Figure()
                      .Add(spout, {{-110, -160}})
-                     .Add(Figure().Pair(Upright({kLeaf, Echoed}, {100, 165}), {.turn = 0.14}), {{268, -70}, 0.02});
+                     ;
   whale.Window(Curve("M-325,40 C-325,-230 70,-230 130,-20 C160,60 245,30 245,-85 L295,-80 C320,120 190,235 -40,235 "
                      "C-220,235 -325,170 -325,40"),
                belly);
-  whale.Add(Eye({-175, 5}, 23)).Add(Oval({-120, 62}, {30, 21})).Add(Upright({kDrop}, {78, 130}), {{-30, 85}, 0.35});
+  whale.Add(Echoed(Whole("M0,-62 C30,-135 95,-110 135,-140 C135,-40 75,8 0,8")), {{270, -72}, 0.02}).Add(Smile({-255, 52}, 34));
+whale.Add(Eye({-175, 5}, 23)).Add(Oval({-120, 62}, {30, 21})).Add(Upright({kDrop}, {78, 130}), {{-30, 85}, 0.35});
   return whale.Add(Daisy(52), {{-30, -60}}).Add(Blossom(36), {{-135, -95}});
 }
 
@@ -95,6 +98,17 @@ Figure Crab() {
   side.Add(Echoed(Curve("M250,-80 C150,-100 150,-240 215,-285 L245,-185 L300,-275 C360,-210 340,-90 250,-80")));
   Figure crab = Figure().Pair(side).Window(Ellipse({0, 60}, {205, 135}), Figure().Add(Daisy(105), {{0, 205}}));
   return crab.Add(Eyes({70, -148}, 24)).Add(Smile({0, 30}, 58)).Pair(Oval({118, 14}, {27, 20}));
+}
+
+Figure Starfish() {
+  Path outline;
+  Figure knobs;
+  for (int arm = 0; arm < 5; ++arm) {
+    outline = Joined(
+        outline, Posed(Curve("M-106,-146 C-70,-180 -55,-340 0,-340 C55,-340 70,-180 106,-146"), {.turn = arm / 5.0}));
+  }
+  for (const Disc knob : {Disc{{0, -172}, 27}, {{0, -232}, 20}, {{0, -280}, 13}}) knobs.Shape(Circle(knob));
+  return Echoed(outline).Around(5, knobs).Add(HappyFace(140));
 }
 
 Figure Seashell() {

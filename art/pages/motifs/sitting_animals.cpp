@@ -1,7 +1,7 @@
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/fillings.h"
-#include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {

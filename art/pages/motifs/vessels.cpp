@@ -1,8 +1,9 @@
+#include "pages/geometry/shapes.h"
 #include "pages/motifs/motifs.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/bands.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/parts.h"
 
 namespace coloring::art {
 
@@ -13,6 +14,18 @@ Figure HotAirBalloon() {
   Figure balloon = Figure().Pair(Stroke("M68,190 L56,270").Add(Stroke("M22,190 L20,270"))).Window(envelope, gores);
   balloon.Shape(Rectangle({{-84, 172}, {84, 202}}, 12)).Window(Whole("M0,270 L68,270 L56,360 L0,360"), Plumage(22));
   return balloon.Shape(Rectangle({{-80, 256}, {80, 284}}, 12));
+}
+
+Figure FlyingSaucer() {
+  Figure saucer = Figure().Pair(Plain(Limb("M130,110 L190,235", 30, 22)).Add(Oval({196, 245}, {48, 22})));
+  saucer.Window(Ellipse({0, 110}, {165, 75}), Figure().Add(Hoops(55, 0), {.turn = 0.25}))
+      .Add(Echoed(Ellipse({0, 35}, {340, 112})));
+  saucer.Shape(Circle({{0, 88}, 28})).Pair(Plain(Circle({{115, 78}, 26})).Shape(Circle({{215, 54}, 24})));
+  Figure pilot =
+      Figure().Pair(Stroke("M30,-170 L52,-212").Shape(Circle({{56, -220}, 15}))).Add(Oval({0, 10}, {62, 60}));
+  pilot.Add(Oval({}, {105, 82}).Add(HappyFace(100)), {{0, -100}});
+  const Path dome = Whole("M0,-275 C125,-275 180,-160 178,-25 Q110,25 0,25");
+  return saucer.Window(dome, pilot);
 }
 
 Figure Submarine() {

@@ -1,7 +1,6 @@
 #include "pages/ornaments/fillings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "pages/geometry/inset.h"
 #include "pages/geometry/measure.h"

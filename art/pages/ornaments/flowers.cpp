@@ -6,6 +6,7 @@
 
 #include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
 
 namespace coloring::art {

@@ -1,6 +1,7 @@
 #include "pages/ornaments/petals.h"
 
 #include "pages/geometry/shapes.h"
+#include "pages/ornaments/fillings.h"
 
 namespace coloring::art {
 namespace {

@@ -15,14 +15,12 @@ using Profile = std::string_view;
 inline constexpr Profile kLotus = "M.5,0 C.52,.66 .14,.7 0,1";
 inline constexpr Profile kGothic = "M.5,0 C.5,.5 .32,.8 0,1";
 inline constexpr Profile kRound = "M.5,0 L.5,.35 C.5,.8 .24,1 0,1";
-inline constexpr Profile kTemple = "M.5,0 C.52,.3 .46,.5 .3,.54 C.32,.8 .1,.8 0,1";
 inline constexpr Profile kSpike = "M.5,0 L0,1";
 
 // These grow from a point.
 inline constexpr Profile kLeaf = "M0,0 C.68,.25 .55,.68 0,1";
 inline constexpr Profile kDrop = "M0,0 C.4,.15 .5,.45 .46,.65 C.42,.88 .2,1 0,1";
 inline constexpr Profile kKite = "M0,0 L.5,.5 L0,1";
-inline constexpr Profile kNotched = "M0,0 C.36,.15 .5,.5 .45,.76 C.4,1.04 .1,1.06 0,.84";
 
 struct Petal {
   Profile profile;

@@ -1,13 +1,12 @@
 #include <array>
-#include <cmath>
 
-#include "pages/geometry/inset.h"
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/shapes.h"
 #include "pages/mandalas/rosette.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
 
 namespace coloring::art {
 namespace {
@@ -57,11 +56,9 @@ Figure Chevrons(Dice&) {
 }
 
 Figure FloorTiles(Dice& dice) {
-  const auto tile = [](const Figure& corner, const Figure& center) {
-    return Figure().Window(Square(156), Figure().Around(4, Figure().Add(corner, {Point(156)}))).Add(center);
-  };
-  const Figure flowered = tile(Daisy(70), Rosette(146, 8, dice));
-  return Tiled({Point(312)}, flowered, tile(Nested(Circle(70)), Roundel(138, 8, dice)));
+  const Figure corners = Figure().Window(Square(156), Figure().Around(4, Nested(Circle({Point(156), 66}))));
+  const Figure flowered = Figure(corners).Add(Rosette(146, 8, dice));
+  return Tiled({Point(312)}, flowered, Figure(corners).Add(Roundel(138, 8, dice)));
 }
 
 Figure Patchwork(Dice&) {

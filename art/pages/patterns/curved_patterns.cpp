@@ -1,13 +1,14 @@
 #include <array>
 #include <cmath>
 
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/ornaments/petals.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
 
 namespace coloring::art {
 namespace {
@@ -87,7 +88,7 @@ Figure Meanders(Dice& dice) {
 
 Figure Hearts(Dice& dice) {
   return Tiled({{234, 156}, true}, [&](int, int) {
-    const Filling filling = dice.OneOf(std::array{Nested, Flowered, Studded, Fanned, Frilled});
+    const Filling filling = dice.OneOf(std::array{Nested, Flowered, Fanned, Jewelled});
     return filling(Heart(98)).Detail(Circle({{0, -96}, 13}));
   });
 }

@@ -1,20 +1,23 @@
 #include <array>
-#include <cmath>
 
+#include "pages/drawing/panel.h"
 #include "pages/drawing/room.h"
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/inset.h"
 #include "pages/geometry/measure.h"
 #include "pages/geometry/shapes.h"
 #include "pages/geometry/voronoi.h"
 #include "pages/mandalas/rosette.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/ornaments/paisley.h"
+#include "pages/ornaments/trinkets.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
-#include "pages/scenery/sky.h"
 
 namespace coloring::art {
 namespace {
+
+constexpr double kBleed = 560;  // Far enough out for the cut edges of cells to be hidden.
 
 Path EvenlySpread(int count, Dice& dice) {
   Path sites(count);
@@ -46,7 +49,7 @@ Figure StainedGlass(Dice& dice) {
       sites.push_back(Polar(205 + 84 * ring + 22 * (i % 2), (i + (ring == 1 ? 0.5 : 0)) / count));
   }
   Figure glass;
-  for (const Path& pane : VoronoiCells(sites, Square(468))) {
+  for (const Path& pane : VoronoiCells(sites, Square(kBleed))) {
     if (InscribedDisc(pane).radius > 17) glass.Add(Echoed(Inset(pane, 7)));
   }
   return glass.Add(Roundel(180, 8, dice));
@@ -55,18 +58,18 @@ Figure StainedGlass(Dice& dice) {
 Figure Pebbles(Dice& dice) {
   constexpr double kRounding = 32;
   Figure pebbles;
-  for (const Path& cell : VoronoiCells(EvenlySpread(40, dice), Square(462))) {
+  for (const Path& cell : VoronoiCells(EvenlySpread(36, dice), Square(462))) {
     const Path pebble = Inset(Inset(cell, kRounding + 7), -kRounding);
-    if (!pebble.empty()) pebbles.Add(dice.OneOf(std::array{Nested, Flowered, Frilled, Nested, Jewelled})(pebble));
+    if (!pebble.empty()) pebbles.Add(dice.OneOf(std::array{Echoed, Flowered, Fanned, Jewelled})(pebble));
   }
   return pebbles;
 }
 
 Figure Gems(Dice& dice) {
   Figure gems;
-  for (const Path& cell : VoronoiCells(EvenlySpread(30, dice), Square(460))) {
+  for (const Path& cell : VoronoiCells(EvenlySpread(30, dice), Square(kBleed))) {
     const Point center = InscribedDisc(cell).center;
-    gems.Add(Faceted(Posed(Posed(cell, {-center}), {.at = center, .scale = 0.88})).Emboldened());
+    gems.Add(Faceted(Posed(Posed(cell, {-center}), {.at = center, .scale = 0.86})).Emboldened());
   }
   return gems;
 }

@@ -1,11 +1,11 @@
 // Hankin's method: from the middle of each side of a tiling's polygons, two lines run inwards until they meet others.
 #include <cmath>
 
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/shapes.h"
 #include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
 
 namespace coloring::art {
 namespace {

@@ -4,8 +4,9 @@
 
 #include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
-#include "pages/motifs/parts.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
+#include "pages/ornaments/parts.h"
 #include "pages/ornaments/petals.h"
 
 namespace coloring::art {

@@ -1,5 +1,5 @@
-#include "pages/ornaments/flowers.h"
-#include "pages/ornaments/petals.h"
+#include "pages/geometry/shapes.h"
+#include "pages/ornaments/trinkets.h"
 #include "pages/scenery/land.h"
 #include "pages/scenery/sky.h"
 #include "pages/scenery/water.h"
@@ -50,7 +50,7 @@ Figure OpenSea(const Figure& subject, Dice& dice) {
 Figure Island(const Figure& subject, Dice& dice) {
   Scene scene(dice);
   scene.Corner(Sun(100)).Add(Swell(126)).Ground(Ellipse({0, 380}, {380, 190})).Stand(subject, 280);
-  for (const double x : {-170, 190}) scene.Add(Beachcombing(38, dice), {{x, 295}});
+  for (const double x : {-170, 190}) scene.Add(Beachcombing(38, dice), {{x, 322}});
   return scene.Add(Swell(385)).Finish({{AnyCloud, 80, 2}, {AnyCloud, 56, 3}});
 }
 

@@ -1,7 +1,9 @@
-#include <array>
 
+#include "pages/drawing/room.h"
+#include "pages/geometry/shapes.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
-#include "pages/ornaments/petals.h"
+#include "pages/ornaments/trinkets.h"
 #include "pages/scenery/land.h"
 #include "pages/scenery/sky.h"
 #include "pages/settings/scene.h"
@@ -74,7 +76,7 @@ Figure Snowfield(const Figure& subject, Dice& dice) {
   Scene scene(dice);
   scene.Ground(Hill(130, 36, dice)).Flank(Fir(300), Fir(340), 220);
   scene.Ground(Hill(300, 24, dice)).Stand(subject, 410);
-  return scene.Finish({{Snowflake, 66, 4}, {Snowflake, 50, 6}, {Bubble, 12, 26}});
+  return scene.Finish({{Snowflake, 58, 4}, {Snowflake, 42, 6}, {Bubble, 12, 26}});
 }
 
 Figure Town(const Figure& subject, Dice& dice) {

@@ -2,10 +2,11 @@
 
 #include "pages/drawing/fit.h"
 #include "pages/geometry/shapes.h"
-#include "pages/mandalas/rosette.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
 #include "pages/ornaments/knots.h"
+#include "pages/ornaments/petals.h"
 #include "pages/settings/settings.h"
 
 namespace coloring::art {

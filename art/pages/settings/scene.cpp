@@ -1,7 +1,8 @@
 #include "pages/settings/scene.h"
 
 #include "pages/drawing/fit.h"
-#include "pages/patterns/tiling.h"
+#include "pages/drawing/panel.h"
+#include "pages/drawing/room.h"
 
 namespace coloring::art {
 

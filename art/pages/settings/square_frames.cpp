@@ -1,15 +1,17 @@
 #include <array>
 
 #include "pages/drawing/fit.h"
+#include "pages/drawing/panel.h"
 #include "pages/drawing/room.h"
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/inset.h"
 #include "pages/geometry/shapes.h"
 #include "pages/mandalas/rosette.h"
 #include "pages/ornaments/bands.h"
+#include "pages/ornaments/fillings.h"
 #include "pages/ornaments/flowers.h"
+#include "pages/ornaments/trinkets.h"
 #include "pages/patterns/patterns.h"
-#include "pages/patterns/tiling.h"
-#include "pages/scenery/sky.h"
 #include "pages/settings/settings.h"
 
 namespace coloring::art {
@@ -40,12 +42,12 @@ Figure BorderFrame(const Figure& subject, Dice& dice) {
 }
 
 Figure ArchFrame(const Figure& subject, Dice& dice) {
-  const Path arch = Joined(Arc({{0, -40}, 410}, -0.25, 0.25), {{410, 500}, {-410, 500}});
-  Figure frame = Figure().Pair(Daisy(150), {{468, -468}}).Shape(Inset(arch, -44));
+  const Path arch = Joined(Arc({{}, 408}, -0.25, 0.25), {{408, 500}, {-408, 500}});
+  Figure frame = Figure().Pair(Daisy(175), {{468, -468}}).Shape(Inset(arch, -44));
   for (const Pose& pose : PosesAlong(Closed(Inset(arch, -22)), 46)) frame.Detail(Circle({pose.at, 13}));
-  frame.Window(arch, Figure().Add(Rays(20).Shape(Circle(330)).Shape(Circle(312)), {{0, -10}}));
+  frame.Window(arch, Rays(20).Shape(Circle(330)).Shape(Circle(312)));
   frame.Add(StraightBand(*dice.OneOf(kWideBands), {940, 72}), {{0, 468}});
-  return Panel(frame.Add(StoodIn(subject, {{-345, -350}, {345, 396}}).Emboldened()));
+  return Panel(frame.Add(StoodIn(subject, {{-330, -320}, {330, 396}}).Emboldened()));
 }
 
 Figure PostageStamp(const Figure& subject, Dice& dice) {

@@ -1,5 +1,7 @@
 #include "pages/tracing/contour.h"
 
+#include "pages/drawing/regions.h"
+
 namespace coloring::art {
 namespace {
 

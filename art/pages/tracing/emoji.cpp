@@ -1,14 +1,14 @@
 #include "pages/tracing/emoji.h"
 
 #include <algorithm>
-#include <cmath>
 #include <queue>
 #include <regex>
 
 #include "common/image.h"
 #include "common/svg.h"
+#include "pages/drawing/regions.h"
 #include "pages/geometry/measure.h"
-#include "pages/motifs/parts.h"
+#include "pages/ornaments/parts.h"
 #include "pages/tracing/contour.h"
 
 namespace coloring::art {

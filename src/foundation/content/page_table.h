@@ -84,7 +84,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
     {"sheep", "Animals"},
     {"squirrel", "Animals"},
     {"camel", "Animals"},
-    {"crocodile", "Animals"},
+    {"giraffe", "Animals"},
     {"mouse", "Animals"},
     {"goat", "Animals"},
     {"sunflower", "Flowers"},
@@ -170,7 +170,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
     {"apple", "Food"},
     {"lollipop", "Food"},
     {"cake", "Food"},
-    {"grapes", "Food"},
+    {"pear", "Food"},
     {"pancakes", "Food"},
     {"cherries", "Food"},
     {"carrot", "Food"},
@@ -212,7 +212,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
     {"racecar", "Vehicles"},
     {"tram", "Vehicles"},
     {"bicycle", "Vehicles"},
-    {"yacht", "Vehicles"},
+    {"saucer", "Vehicles"},
     {"police", "Vehicles"},
     {"airship", "Vehicles"},
     {"submarine", "Vehicles"},
@@ -224,7 +224,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
     {"shell", "Sea"},
     {"pufferfish", "Sea"},
     {"jellyfish", "Sea"},
-    {"squid", "Sea"},
+    {"starfish", "Sea"},
 });
 
 inline constexpr auto kPopularPages = std::to_array<std::string_view>({

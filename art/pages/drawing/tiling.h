@@ -22,8 +22,4 @@ Figure Tiled(const Lattice& lattice, const Figure& even, const Figure& odd);
 // The lattice of a honeycomb whose cells have a corner at the top.
 Lattice HexLattice(double cellRadius);
 
-// The opening of a full-page picture, and the picture in its mount.
-Path PanelOpening();
-Figure Panel(const Figure& picture);
-
 }  // namespace coloring::art

@@ -1,8 +1,6 @@
-#include "pages/patterns/tiling.h"
+#include "pages/drawing/tiling.h"
 
 #include <cmath>
-
-#include "pages/geometry/shapes.h"
 
 namespace coloring::art {
 
@@ -25,9 +23,5 @@ Figure Tiled(const Lattice& lattice, const Figure& even, const Figure& odd) {
 }
 
 Lattice HexLattice(double cellRadius) { return {cellRadius * Point(std::sqrt(3), 1.5), true}; }
-
-Path PanelOpening() { return Square(468, 36); }
-
-Figure Panel(const Figure& picture) { return Figure().Shape(Square(488, 56), 6).Window(PanelOpening(), picture); }
 
 }  // namespace coloring::art

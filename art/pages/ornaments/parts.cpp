@@ -1,7 +1,8 @@
-#include "pages/motifs/parts.h"
+#include "pages/ornaments/parts.h"
 
+#include "pages/drawing/tiling.h"
 #include "pages/geometry/inset.h"
-#include "pages/patterns/tiling.h"
+#include "pages/geometry/shapes.h"
 
 namespace coloring::art {
 
