@@ -1,6 +1,7 @@
 #include "pages/drawing/room.h"
 
 #include <algorithm>
+#include <array>
 
 #include "pages/geometry/measure.h"
 
@@ -52,8 +53,8 @@ std::optional<Point> Room::Take(double radius, Dice& dice) {
   std::vector<Disc> fitting;
   std::ranges::copy_if(_spots, std::back_inserter(fitting), [&](Disc spot) { return spot.radius >= radius + kGap; });
   if (fitting.empty()) return std::nullopt;
-  const Point place =
-      std::ranges::max({dice.OneOf(fitting), dice.OneOf(fitting), dice.OneOf(fitting)}, {}, &Disc::radius).center;
+  const std::array draws{dice.OneOf(fitting), dice.OneOf(fitting), dice.OneOf(fitting)};
+  const Point place = std::ranges::max(draws, {}, &Disc::radius).center;
   for (Disc& spot : _spots) spot.radius = std::min(spot.radius, glm::distance(spot.center, place) - radius);
   return place;
 }

@@ -70,7 +70,7 @@ Path Ellipse(Point center, Point radii) {
 
 Path Rectangle(const Box& box, double cornerRadius) {
   const Point min = box.min + cornerRadius, max = box.max - cornerRadius;
-  const Path corners{{max.x, min.y}, max, {min.x, max.y}, min};
+  Path corners{{max.x, min.y}, max, {min.x, max.y}, min};
   if (cornerRadius == 0) return corners;
   Path path;
   for (int i = 0; i < 4; ++i) path = Joined(path, Arc({corners[i], cornerRadius}, i / 4.0, (i + 1) / 4.0));

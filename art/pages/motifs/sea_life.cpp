@@ -37,14 +37,13 @@ Figure Whale() {
       Plain(Limb("M6,10 C20,-70 80,-100 125,-50", 16, 44)).Shape(Limb("M0,10 C0,-130 30,-185 95,-160", 18, 50)));
   const Figure belly = Figure().Window(Curve("M-340,70 Q-150,150 0,130 Q130,120 230,190 L200,260 L-340,260"),
                                        Figure().Add(Hoops(48, 0), {.turn = 0.27}));
-  Figure whale = Figure()
-                     .Add(spout, {{-110, -160}})
-                     ;
+  Figure whale = Figure().Add(spout, {{-110, -160}});
   whale.Window(Curve("M-325,40 C-325,-230 70,-230 130,-20 C160,60 245,30 245,-85 L295,-80 C320,120 190,235 -40,235 "
                      "C-220,235 -325,170 -325,40"),
                belly);
-  whale.Add(Echoed(Whole("M0,-62 C30,-135 95,-110 135,-140 C135,-40 75,8 0,8")), {{270, -72}, 0.02}).Add(Smile({-255, 52}, 34));
-whale.Add(Eye({-175, 5}, 23)).Add(Oval({-120, 62}, {30, 21})).Add(Upright({kDrop}, {78, 130}), {{-30, 85}, 0.35});
+  whale.Add(Echoed(Whole("M0,-62 C30,-135 95,-110 135,-140 C135,-40 75,8 0,8")), {{270, -72}, 0.02})
+      .Add(Smile({-255, 52}, 34));
+  whale.Add(Eye({-175, 5}, 23)).Add(Oval({-120, 62}, {30, 21})).Add(Upright({kDrop}, {78, 130}), {{-30, 85}, 0.35});
   return whale.Add(Daisy(52), {{-30, -60}}).Add(Blossom(36), {{-135, -95}});
 }
 
