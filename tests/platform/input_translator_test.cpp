@@ -1,6 +1,6 @@
 #include "platform/desktop/window/input_translator.h"
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include <cstring>
 
@@ -131,12 +131,16 @@ TEST_F(InputTranslatorTest, OverAListTheWheelScrolls) {
 }
 
 TEST_F(InputTranslatorTest, RealFingersKeepTheirIdentity) {
+  ASSERT_EQ(SDL_VideoInit("dummy"), 0);  // SDL is asked what kind of device they are on.
   Finger(SDL_FINGERDOWN, 900, {0.5f, 0.5f});
   Finger(SDL_FINGERDOWN, 0, {0.5f, 0.25f});
   RunFrames();
   Finger(SDL_FINGERUP, 900, {0.5f, 0.5f});
   Finger(SDL_FINGERMOTION, 0, {0.5f, 0});
   RunFrames(2);
+  SDL_VideoQuit();
+  SDL_Quit();
+
   ASSERT_EQ(frames[0].size(), 2u);
   EXPECT_THAT(frames[0][0].position, IsNear(glm::vec2(500, 1000)));
   ASSERT_EQ(frames[2].size(), 1u);
