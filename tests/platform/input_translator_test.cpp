@@ -131,14 +131,15 @@ TEST_F(InputTranslatorTest, OverAListTheWheelScrolls) {
 }
 
 TEST_F(InputTranslatorTest, RealFingersKeepTheirIdentity) {
-  ASSERT_EQ(SDL_VideoInit("dummy"), 0);  // SDL is asked what kind of device they are on.
+  // SDL is asked what kind of device they are on.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   Finger(SDL_FINGERDOWN, 900, {0.5f, 0.5f});
   Finger(SDL_FINGERDOWN, 0, {0.5f, 0.25f});
   RunFrames();
   Finger(SDL_FINGERUP, 900, {0.5f, 0.5f});
   Finger(SDL_FINGERMOTION, 0, {0.5f, 0});
   RunFrames(2);
-  SDL_VideoQuit();
   SDL_Quit();
 
   ASSERT_EQ(frames[0].size(), 2u);

@@ -48,7 +48,9 @@ TEST_F(SqlitePreferencesTest, KeepsEachValueWithItsTypeBetweenRuns) {
   EXPECT_FALSE(SqlitePreferences(path).HasKey("int"));
 }
 
-TEST_F(SqlitePreferencesTest, ASetSurvivesAKillRightAfterIt) {
+using SqlitePreferencesDeathTest = SqlitePreferencesTest;
+
+TEST_F(SqlitePreferencesDeathTest, ASetSurvivesAKillRightAfterIt) {
   const auto setAndDie = [&] {
     SqlitePreferences preferences(path);
     preferences.SetInt("last", 42);
@@ -58,7 +60,7 @@ TEST_F(SqlitePreferencesTest, ASetSurvivesAKillRightAfterIt) {
   EXPECT_EQ(SqlitePreferences(path).GetInt("last"), 42);
 }
 
-TEST_F(SqlitePreferencesTest, WhatAFullDiskRefusedIsStoredByTheNextSave) {
+TEST_F(SqlitePreferencesDeathTest, WhatAFullDiskRefusedIsStoredByTheNextSave) {
   const auto setOnAFullDisk = [&] {
     SqlitePreferences preferences(path);
     rlimit roomy{};
