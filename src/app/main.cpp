@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
       .name = "coloring-book",
       .title = "Coloring Book",
       .iconResource = "Pictures/app_icon.png",
-      .requiredResources = {"ColoringPages", "Fonts", "Icons", "Pictures", "Stampsheet", "config", "shaders", "translations"},
+      .requiredResources = {"ColoringPages", "Fonts", "Icons", "Pictures", "Stampsheet", "config", "shaders",
+                            "translations"},
       .storeUrl = std::string(kBuildSettings.storeUrl),
       .start = StartApp,
   };

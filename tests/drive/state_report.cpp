@@ -1,6 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "canvas/drawer_main.h"
 #include "drive/reports.h"
+#include "engine/gfx/image.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
 #include "support/doubles/outbox.h"
@@ -8,22 +14,53 @@
 namespace coloring {
 namespace {
 
-void AddScreen(Json& state) {
-  const Navigator* navigator = Navigator::Find();
-  const PopupLayer* popups = PopupLayer::Find();
-  state["screen"] = navigator ? Json(NameOf(navigator->ActiveScreen())) : Json();
-  state["screenName"] = navigator ? Json(NameOf(navigator->CurrentScreenName())) : Json();
-  state["popup"] = NameOf(popups ? popups->CurrentlyOpenPopup() : PopupType::none);
+// Null until the main scene has loaded. Unlike Instance(), it never creates one.
+template <class Manager>
+const Manager* Existing() {
+  return Scene::Root().GetInChildren<Manager>();
 }
 
-Json ToJson(const Outbox& outbox) { return {{"links", outbox.links.opened}}; }
+void AddScreen(Json& state) {
+  if (const Navigator* navigator = Navigator::Find()) {
+    state["screen"] = NameOf(navigator->ActiveScreen());
+    state["screenName"] = NameOf(navigator->CurrentScreenName());
+  }
+  if (const PopupLayer* popups = PopupLayer::Find()) state["popup"] = NameOf(popups->CurrentlyOpenPopup());
+}
+
+void AddTool(Json& state) {
+  const auto* drawer = Existing<DrawerMain>();
+  if (!drawer) return;
+  const Color32 color = drawer->CurColor().ToBytes();
+  state["tool"] = NameOf(drawer->ActiveDrawingMode());
+  state["color"] = {color.r, color.g, color.b};
+  state["undo"] = drawer->UndoStack().Count();
+  state["saveNecessary"] = drawer->BoolSaveNecessary();
+}
+
+void AddDrawing(Json& state) {
+  const auto* loader = Existing<Coloring>();
+  if (!loader || !loader->CurrentDrawing()) return;
+  const CurrentDrawingModel& drawing = *loader->CurrentDrawing();
+  if (drawing.ColoringPage) state["page"] = drawing.ColoringPage->Name;
+  state["drawingSize"] = {drawing.DrawingSizeInt.x, drawing.DrawingSizeInt.y};
+  state["drawingRect"] = ToJson(CanvasBackground::Instance()->BackgroundImage().GetNode().WorldBounds());
+}
+
+Json OutboxReport(const Outbox& outbox) { return {{"links", outbox.links.opened}}; }
 
 }  // namespace
 
 Json StateReport(const Outbox& outbox) {
   Json state;
+  for (const char* field : {"screen", "screenName", "popup", "tool", "color", "undo", "saveNecessary", "page",
+                            "drawingSize", "drawingRect"}) {
+    state[field] = nullptr;  // Until there is something to tell.
+  }
   AddScreen(state);
-  state["outbox"] = ToJson(outbox);
+  AddTool(state);
+  AddDrawing(state);
+  state["outbox"] = OutboxReport(outbox);
   return state;
 }
 

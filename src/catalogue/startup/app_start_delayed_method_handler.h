@@ -13,6 +13,7 @@ class AppStartDelayedMethodHandler : public Component {
  public:
   // Either action may be empty. Call it while the scene is created: once the queue has run dry, it is not read again.
   static void AddMethod(Action runMethod, Action callBackMethod = {});
+  static bool HasWaitingJobs() { return !_methods->empty(); }
 
  private:
   struct Job {

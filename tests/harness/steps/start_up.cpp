@@ -1,18 +1,15 @@
 #include "harness/steps/start_up.h"
 
+#include "catalogue/startup/app_start_delayed_method_handler.h"
 #include "harness/shown_nodes.h"
 
 namespace coloring {
-namespace {
-
-// The jobs begin after 10 frames, and take a tenth of a second each.
-constexpr double kDelayedJobsSeconds = 1;
-
-}  // namespace
 
 void WaitUntilStarted(AppHarness& app) {
-  app.Wait(kDelayedJobsSeconds);
-  app.WaitUntil([] { return !IsShown("Splash"); });
+  app.WaitUntil([] {
+    return !IsShown("LoadingScreen") && !IsShown("Splash") && !AppStartDelayedMethodHandler::HasWaitingJobs();
+  });
+  app.RunFrames();
 }
 
 }  // namespace coloring
