@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "foundation/helpers/strings.h"
+#include "foundation/io/compressor.h"
+#include "foundation/io/nrbf/stream.h"
+#include "foundation/model/current_drawin_save_data_class.h"
+#include "foundation/storage/record_lists.h"
+#include "support/fixtures.h"
+#include "support/matchers.h"
+
+namespace coloring {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+std::string Sample(const char* name) { return std::string(AsText(ReadFixture(name))); }
+
+TEST(RecordLists, ReadTheSamplesAndWriteThemBackAsTheyWere) {
+  const std::vector<StampSaveObject> stamps = StampsFromXml(Sample("stamps.xml")).value();
+  ASSERT_EQ(stamps.size(), 2u);
+  EXPECT_EQ(stamps[0], StampSaveObject({{0.5f, 0.25f}, {0.2f, 0.15f}, 93.5f}, {-1, 1}, "star", 0));
+  EXPECT_EQ(stamps[1].relPosX, 1e-5f);
+  EXPECT_FALSE(stamps[1].rotZ || stamps[1].flipX || stamps[1].flipY);
+  EXPECT_EQ(Trim(StampsToXml(stamps)), Sample("stamps.xml"));
+
+  const std::vector<TextSaveObject> texts = TextsFromXml(Sample("texts_text.xml")).value();
+  EXPECT_EQ(texts.at(0).text, "Zoë & <3 \"friends\"");
+  EXPECT_EQ(Trim(TextsToXml(texts)), Sample("texts_text.xml"));
+}
+
+TEST(RecordLists, SkipOnlyTheRecordWithAnAbsurdNumber) {
+  for (const char* height : {"NaN", "INF", "1e30", "-1", "5000", "tall", ""}) {
+    const std::string xml = ReplaceAll(Sample("stamps.xml"), "0.15", height);
+    EXPECT_THAT(StampsFromXml(xml).value(), ElementsAre(Field(&StampSaveObject::spriteName, "heart"))) << height;
+  }
+  EXPECT_FALSE(StampsFromXml(Sample("texts_text.xml")));
+}
+
+TEST(RecordLists, CarryAnyTypedText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" ", " "},
+      {" two\nlines ]]> </text> مرحبا 😀", " two\nlines ]]> </text> مرحبا 😀"},
+      {std::string("a\0b\x1b!\uFFFF", 8), "ab!"},
+      {"cut\xC3", "cut\uFFFD"},
+  };
+  for (const auto& [typed, reopened] : cases) {
+    EXPECT_EQ(TextsFromXml(TextsToXml({TextSaveObject({}, {.text = typed}, 0)})).value().at(0).text, reopened);
+  }
+}
+
+TEST(TextRecord, WritesADecimalPointAndReadsAPointOrAComma) {
+  EXPECT_EQ(ColorToText({1, 0.5f, 1e-5f, 1}), "1/0.5/1E-05/1");
+  EXPECT_EQ(ColorFromText("1/0.5/1E-05/1"), (Color{1, 0.5f, 1e-5f, 1}));
+  EXPECT_EQ(ColorFromText("1/0,5/0/1"), (Color{1, 0.5f, 0, 1}));
+  for (const char* unreadable : {"", "1/1/1", "1/red/1/1", "1/NaN/1/1"}) EXPECT_EQ(ColorFromText(unreadable), kBlack);
+}
+
+TEST(TextRecord, NamesOnlyTheSingleStyles) {
+  EXPECT_EQ(FontStyleName(4), "Underline");
+  EXPECT_EQ(FontStyleName(5), "5");
+  EXPECT_EQ(FontStyleFromName("3"), 3);
+  EXPECT_EQ(FontStyleFromName("Strikethrough"), 0);
+}
+
+TEST(ColorIdMap, ReadsTheSampleAndSurvivesItsOwnFileForm) {
+  const auto map = CurrentDrawinSaveDataClass::FromRecord(nrbf::Read(Decompress(ReadFixture("colour-ids_data.zip"))));
+  ASSERT_TRUE(map.Fits({16, 15}));
+  EXPECT_EQ(map.EyeDropperColorsOnID.size(), 5u);
+  EXPECT_EQ(map.EyeDropperColorsOnID[4].g, 1 - 4 / 256.f);
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 3; ++y) EXPECT_EQ((map.EyeDropperColorIdsPerPixel[{x, y}]), (x + 2 * y) % 5);
+  }
+  EXPECT_EQ(CurrentDrawinSaveDataClass::FromRecord(nrbf::Read(nrbf::Write(map.ToRecord()))), map);
+}
+
+}  // namespace
+}  // namespace coloring

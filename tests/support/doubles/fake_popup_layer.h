@@ -1,0 +1,24 @@
+// A popup layer without panels, which keeps what it was asked to show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/ports/popup_layer.h"
+
+namespace coloring {
+
+class FakePopupLayer : public PopupLayer {
+ public:
+  PopupType open = PopupType::none;
+  bool showsWait = false;
+  std::vector<std::string> notifications;
+
+  PopupType CurrentlyOpenPopup() const override { return open; }
+  void OpenPopup(PopupType type, Action, Action) override { open = type; }
+  void CloseAllPopups() override { open = PopupType::none; }
+  void ShowNotificationBasedOnTerm(std::string_view term) override { notifications.emplace_back(term); }
+  void ShowWait(bool doOpen) override { showsWait = doOpen; }
+};
+
+}  // namespace coloring
