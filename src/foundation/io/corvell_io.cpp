@@ -211,6 +211,10 @@ PendingWrite CorvellIO::WriteInBackground(std::string_view path, std::function<B
   return disk::WriteInBackground(FullPath(path), std::move(makeContent), disk::WriteMode::Replace);
 }
 
+PendingWrite CorvellIO::ChangeInBackground(std::string_view path, std::function<bool()> change) {
+  return disk::ChangeInBackground(FullPath(path), std::move(change));
+}
+
 void CorvellIO::WaitForPendingWrites() { disk::WaitForPendingWrites(); }
 
 PendingWrite CorvellIO::WriteObjectFile(std::string_view path, std::function<Bytes()> serialize, bool zipFile,

@@ -118,6 +118,10 @@ class CorvellIO {
   // `makeContent` runs on another thread, so it owns what it reads. If it throws, the write has failed.
   static PendingWrite WriteInBackground(std::string_view path, std::function<Bytes()> makeContent);
 
+  // For a change of several files, which counts as a write of this one. `change` runs on another thread, after the
+  // earlier writes of the path; it returns whether it succeeded, and does not throw.
+  static PendingWrite ChangeInBackground(std::string_view path, std::function<bool()> change);
+
   // The end of a run does this too.
   static void WaitForPendingWrites();
 

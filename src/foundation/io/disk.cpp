@@ -72,6 +72,11 @@ bool RunWrite(FileSystem* files, const std::string& path, std::function<Bytes()>
   }
 }
 
+bool RunChange(std::function<bool()> change, PendingWrite previous) {
+  previous.Wait();
+  return change();
+}
+
 // The last background write of each path.
 class LastWrites {
  public:
@@ -136,6 +141,13 @@ PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> m
   PendingWrite& last = lastWrites->Of(path);
   auto succeeded =
       std::async(std::launch::async, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode, last);
+  last = PendingWrite(std::make_shared<PendingWrite::Outcome>(PendingWrite::Outcome{succeeded.share()}));
+  return last;
+}
+
+PendingWrite ChangeInBackground(const std::string& path, std::function<bool()> change) {
+  PendingWrite& last = lastWrites->Of(path);
+  auto succeeded = std::async(std::launch::async, RunChange, std::move(change), last);
   last = PendingWrite(std::make_shared<PendingWrite::Outcome>(PendingWrite::Outcome{succeeded.share()}));
   return last;
 }

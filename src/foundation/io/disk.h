@@ -29,6 +29,7 @@ enum class WriteMode { Replace, Append };
 
 // Contents are made side by side, each on its own thread; the files of one path are written in order.
 PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> makeContent, WriteMode mode);
+PendingWrite ChangeInBackground(const std::string& path, std::function<bool()> change);
 void WaitForPendingWrites();
 
 // Two warnings: the text (which ends in ": ") with the path, and the text with the reason.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
@@ -185,11 +186,11 @@ void DrawingSaver::RestoreView() const {
 Task DrawingSaver::WatchWrites() {
   while (!_writes.empty()) {
     co_await NextFrame();
-    while (!_writes.empty() && IsDone(_writes.front().succeeded)) {
+    while (!_writes.empty() && _writes.front().files.IsDone()) {
       const Write write = std::move(_writes.front());
       _writes.pop_front();
       const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
-      if (write.succeeded.get()) {
+      if (write.files.Wait()) {
         _neverWritten.erase(write.page->Name);
       } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
         Amend(write.page);

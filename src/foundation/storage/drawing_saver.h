@@ -2,12 +2,12 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <set>
 #include <string>
 
 #include "engine/core/task.h"
 #include "engine/gfx/sprite.h"
+#include "foundation/io/pending_write.h"
 #include "foundation/model/page_types.h"
 
 namespace coloring {
@@ -47,7 +47,7 @@ class DrawingSaver {
 
   struct Write {
     PagePtr page;
-    std::shared_future<bool> succeeded;
+    PendingWrite files;
   };
 
   Task SaveTotalDrawingInBackground(bool savingDueToScreenChange);

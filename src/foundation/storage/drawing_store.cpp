@@ -58,34 +58,28 @@ DrawingStore::DrawingStore() : _staging(FileSystem::Get()) {
   _staging.Recover();
 }
 
-std::shared_future<bool> DrawingStore::Write(DrawingSnapshot snapshot) {
-  std::erase_if(_lastWrites, [](const auto& entry) { return IsDone(entry.second); });
-  std::shared_future<bool>& last = _lastWrites[snapshot.basePath];
-  last = std::async(std::launch::async, [staging = _staging, earlier = last, snapshot = std::move(snapshot)]() mutable {
-    if (earlier.valid()) std::exchange(earlier, {}).wait();
-    const std::string basePath = snapshot.basePath;
+PendingWrite DrawingStore::Write(DrawingSnapshot snapshot) {
+  const std::string basePath = snapshot.basePath;
+  auto replace = [staging = _staging, basePath, snapshot = std::move(snapshot)]() mutable {
     try {
       return staging.Replace(basePath, Encode(std::move(snapshot)));
     } catch (const std::exception& failure) {
       Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
       return false;
     }
-  });
-  return last;
+  };
+  std::erase_if(_lastWrites, [](const auto& entry) { return entry.second.IsDone(); });
+  // Under the path that listing and sharing look at first, so that they wait for it.
+  return _lastWrites[basePath] = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
 }
 
 bool DrawingStore::IsWriting(const std::string& basePath) const {
   const auto write = _lastWrites.find(basePath);
-  return write != _lastWrites.end() && !IsDone(write->second);
-}
-
-void DrawingStore::WaitForWrites() {
-  for (const auto& [basePath, write] : _lastWrites) write.wait();
-  _lastWrites.clear();
+  return write != _lastWrites.end() && !write->second.IsDone();
 }
 
 void DrawingStore::WaitFor(const std::string& basePath) {
-  if (const auto write = _lastWrites.extract(basePath)) write.mapped().wait();
+  if (const auto write = _lastWrites.extract(basePath)) write.mapped().Wait();
 }
 
 bool DrawingStore::Settle(const std::string& basePath) {
@@ -94,7 +88,6 @@ bool DrawingStore::Settle(const std::string& basePath) {
 }
 
 std::vector<ListedFile> DrawingStore::List() {
-  WaitForWrites();
   std::vector<ListedFile> listing;
   for (const ColoringPageTypes kind : kSavedKinds) ListFolder(FolderOf(kind), listing);
   return listing;

@@ -83,7 +83,6 @@ void SaveLoad::OnPause(bool isPaused) {
 
 void SaveLoad::OnQuit() {
   if (CanvasCapture::Find()) _parts->saver.Hurry();
-  WaitForPendingWrites();
 }
 
 // ---- Names
@@ -122,11 +121,6 @@ PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   return WriteCreatedMandala(naam, _parts->thumbnails);
 }
 
-void SaveLoad::WaitForPendingWrites() {
-  _parts->store.WaitForWrites();
-  CorvellIO::WaitForPendingWrites();
-}
-
 // ---- Captures
 
 void SaveLoad::SetSavingTexturesAndRectangles() {
@@ -151,7 +145,6 @@ void SaveLoad::ShareDrawing(std::string_view mode) { ShareOpenDrawing(mode); }
 
 bool SaveLoad::ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport,
                                        ImageEncoding encoding) {
-  _parts->store.WaitForWrites();
   return CorvellIO::ConvertRawToImageFormat(filePathRaw, filePathExport, encoding);
 }
 
@@ -208,7 +201,7 @@ TexturePtr SaveLoad::GetTextureFromDisk(std::string_view fileName) {
 
 // ---- Listing and deleting
 
-std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return _parts->store.List(); }
+std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return DrawingStore::List(); }
 
 std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
 

@@ -42,7 +42,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   // Dropped while a save is under way.
   void SaveTotalDrawing(bool savingDueToScreenChange);
 
-  // Until the canvas has been captured; the files are written after that.
+  // Until the canvas has been captured; the files are written after that (see CorvellIO::WaitForPendingWrites).
   bool BusySaving() const;
   void SetBusySaving(bool busy);
 
@@ -54,9 +54,6 @@ class SaveLoad : public Singleton<SaveLoad> {
   // Opens the wait panel, which the caller closes, and saves the creator's lines as a page. Null when that fails.
   PagePtr SaveCreatedMandala();
   PagePtr SaveCreatedMandala(const std::string& naam);
-
-  // Blocks until every save and thumbnail that has been started is on disk or has failed. The end of a run does too.
-  void WaitForPendingWrites();
 
   // ---- Captures of the canvas
 
@@ -70,7 +67,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   // "all", "face", "mail", "twit", "whatsapp" or "puzzle".
   void ShareOnNextFrame(std::string mode);
   static void ShareDrawing(std::string_view mode);
-  bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport, ImageEncoding encoding);
+  static bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport, ImageEncoding encoding);
 
   // ---- Reopening a saved drawing
 
@@ -94,7 +91,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   // ---- Listing and deleting
 
   // A drawing is listed by its "_share" image, twice if it has that in two formats.
-  std::vector<ListedFile> GETSavedDrawingFileNames();
+  static std::vector<ListedFile> GETSavedDrawingFileNames();
   static std::vector<ListedFile> GetCreatedMandalaColoringpageFileNames();
 
   // Takes a base path: the folder of the drawing's kind, then its name.

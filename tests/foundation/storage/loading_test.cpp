@@ -65,7 +65,7 @@ TEST_F(Loading, TheListingHasEveryDrawingThatCanBeOpenedInFolderOrder) {
     dataFolder.Write(file, "x");
   }
   std::vector<std::string> paths;
-  for (const ListedFile& file : Storage().GETSavedDrawingFileNames()) paths.push_back(file.path);
+  for (const ListedFile& file : SaveLoad::GETSavedDrawingFileNames()) paths.push_back(file.path);
   EXPECT_THAT(paths, ElementsAre("clear/c_share.png", "a_share.raw", "b_share.raw", "mystery/m_share.jpg"));
 }
 

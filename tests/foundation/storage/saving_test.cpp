@@ -52,7 +52,7 @@ TEST_F(Saving, EachKindOfPageHasItsFolderAndName) {
     GoHome();
     EXPECT_EQ(canvas.drawing.ColoringPage->ColoringPageType, savedKind);
     EXPECT_EQ(SaveLoad::GetTypeOfSavedColoringPageByFolder(basePath + "_share.raw"), savedKind);
-    EXPECT_THAT(Storage().GETSavedDrawingFileNames(),
+    EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
                 testing::Contains(testing::Field(&ListedFile::path, basePath + "_share.raw")));
   }
 }
@@ -82,7 +82,7 @@ TEST_F(Saving, PausingSavesOnlyAChangedCanvasThatNoAdCovers) {
   } ads;
   const auto pauseWrites = [&] {
     Pause();
-    Storage().WaitForPendingWrites();
+    CorvellIO::WaitForPendingWrites();
     Resume();
     return !dataFolder.Files().empty();
   };
@@ -104,7 +104,7 @@ TEST_F(Saving, APauseInTheFrameOfGoingHomeStillSaves) {
   Paint(kRed);
   navigator.SwitchToPage(ScreenType::index);
   Pause();
-  Storage().WaitForPendingWrites();
+  CorvellIO::WaitForPendingWrites();
   EXPECT_TRUE(dataFolder.Has(kOwl + "_clean.raw"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Saving, ACreatedMandalaBecomesAPageWithItsTransparency) {
 
   const std::string path = "createdMandala/" + mandala->Name;
   Restart();  // With the same seed, so the same number comes up again.
-  EXPECT_THAT(Storage().GetCreatedMandalaColoringpageFileNames(),
+  EXPECT_THAT(SaveLoad::GetCreatedMandalaColoringpageFileNames(),
               ElementsAre(testing::Field(&ListedFile::path, path + ".png")));
   const TexturePtr art = SaveLoad::GetTextureOfOriginalColoringPage(path, false, false);
   EXPECT_EQ(art->Read(), canvas.Capture(CaptureContent::CreatedMandala));

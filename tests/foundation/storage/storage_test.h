@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "foundation/io/corvell_io.h"
 #include "foundation/model/category_model.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
@@ -115,7 +116,7 @@ class StorageTest : public PlatformTest {
   }
 
   void RunFrame(double seconds) override {
-    if (waitsForWrites) Storage().WaitForPendingWrites();
+    if (waitsForWrites) CorvellIO::WaitForPendingWrites();
     PlatformTest::RunFrame(seconds);
   }
 

@@ -127,7 +127,7 @@ TEST_F(Thumbnails, ADrawingIsDeletedOnlyWhenItsPaintLayerIsLostToo) {
   files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::Read; });
   ThumbnailOfTheOwl();
   files.StopFailing();
-  EXPECT_EQ(Storage().GETSavedDrawingFileNames().size(), 1u);
+  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 1u);
   EXPECT_TRUE(Storage().LoadSavedColoringPage(canvas.drawing));
 
   dataFolder.Write(kOwl + "_clean.raw", "damaged");
