@@ -1,6 +1,8 @@
 // Until when the thumbnail loader gives way, so that scrolling stays fluid on weak devices.
 #pragma once
 
+#include <limits>
+
 namespace coloring {
 
 class ThumbnailPause {
@@ -14,7 +16,7 @@ class ThumbnailPause {
   float SecondsLeft() const;
 
  private:
-  double _waitBatchDownloadUntilRealTimeSeconds = 0;
+  double _waitBatchDownloadUntilRealTimeSeconds = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace coloring

@@ -33,7 +33,6 @@ class Thumbnails : public StorageTest {
   }
 
   void FillTheCache(const std::vector<PagePtr>& pages) {
-    RunSlowFrame(10);
     for (const PagePtr& page : pages) Storage().LoadOriginalThumbnail(page, FakeGallery::kThumbnailWidth);
   }
 

@@ -16,6 +16,7 @@ class FakePopupLayer : public PopupLayer {
 
   PopupType CurrentlyOpenPopup() const override { return open; }
   void OpenPopup(PopupType type, Action, Action) override { open = type; }
+  void ClosePopup(PopupType type) override { open = open == type ? PopupType::none : open; }
   void CloseAllPopups() override { open = PopupType::none; }
   void ShowNotificationBasedOnTerm(std::string_view term) override { notifications.emplace_back(term); }
   void ShowWait(bool doOpen) override { showsWait = doOpen; }
