@@ -74,6 +74,11 @@ void ColoringPageModel::SetThumbnail(Sprite thumbnail) {
   OnColoringPageDataChanged.Raise(DataObjectChange::Update);
 }
 
+void ColoringPageModel::ReleaseThumbnail() {
+  std::erase(UIInstances, nullptr);
+  if (UIInstances.empty()) _thumbnail = {};
+}
+
 const Sprite& ColoringPageModel::GetThumbnailBatched() {
   if (!_thumbnail) LoadThumbnailBatched(IsNew());
   return _thumbnail;

@@ -61,6 +61,9 @@ class ColoringPageModel : public std::enable_shared_from_this<ColoringPageModel>
   const Sprite& Thumbnail() const { return _thumbnail; }
   void SetThumbnail(Sprite thumbnail);
 
+  // Frees its memory, unless a tile shows it. The next tile loads it again.
+  void ReleaseThumbnail();
+
   // Queues the thumbnail if there is none; the Update change says when it has come.
   const Sprite& GetThumbnailBatched();
   void LoadThumbnailBatched(bool priority);

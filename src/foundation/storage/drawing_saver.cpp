@@ -33,6 +33,9 @@ using enum ColoringPageTypes;
 constexpr int kCompressionLevel = 6;
 constexpr int kCompressionLevelOnAWeakDevice = 1;
 
+// The gallery's first screen. Keeping them all would make a long run grow with every drawing.
+constexpr std::size_t kThumbnailsKeptInMemory = 8;
+
 PagePtr OpenPage() {
   const CurrentDrawingModel* drawing = CanvasCapture::Get().CurrentDrawing();
   return drawing ? drawing->ColoringPage : nullptr;
@@ -52,16 +55,6 @@ void ShowAsNewest(ColoringPageModel& entry, Sprite thumbnail) {
   entry.SetThumbnail(std::move(thumbnail));
   entry.MoveToTopOfPage();
   entry.SetReleaseTime(DateTime::Now());
-}
-
-// A drawing that was started in this run is open under an entry of its own, also after its first save.
-void ListInGallery(const PagePtr& page) {
-  Gallery& gallery = Gallery::Get();
-  PagePtr entry = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
-  if (!entry) entry = gallery.GetColoringPageByName(page->Name);
-  if (!entry) return;
-  if (entry != page) ShowAsNewest(*entry, page->Thumbnail());
-  gallery.SetSavedColoringPageAsThumbnail(entry);
 }
 
 }  // namespace
@@ -174,6 +167,23 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing) {
   _writes.push_back({drawing.ColoringPage, _store.Write(std::move(snapshot))});
   if (!_watch.IsRunning()) _watch = Tasks::Start(_owner, WatchWrites());
   return thumbnail;
+}
+
+// A drawing that was started in this run is open under an entry of its own, also after its first save.
+void DrawingSaver::ListInGallery(const PagePtr& page) {
+  Gallery& gallery = Gallery::Get();
+  PagePtr entry = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
+  if (!entry) entry = gallery.GetColoringPageByName(page->Name);
+  if (!entry) return;
+  if (entry != page) ShowAsNewest(*entry, page->Thumbnail());
+  gallery.SetSavedColoringPageAsThumbnail(entry);
+
+  std::erase(_recentlyListed, entry);
+  _recentlyListed.push_back(entry);
+  if (_recentlyListed.size() > kThumbnailsKeptInMemory) {
+    _recentlyListed.front()->ReleaseThumbnail();
+    _recentlyListed.pop_front();
+  }
 }
 
 void DrawingSaver::RestoreView() const {

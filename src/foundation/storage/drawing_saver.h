@@ -54,6 +54,7 @@ class DrawingSaver {
   void CaptureAndFinish();
   bool SaveDrawing(const CurrentDrawingModel& drawing);
   Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing);
+  void ListInGallery(const PagePtr& page);
   void RestoreView() const;
 
   Task WatchWrites();
@@ -68,6 +69,7 @@ class DrawingSaver {
   bool _savingSuccess = false;
   View _view;
   TaskHandle _save;
+  std::deque<PagePtr> _recentlyListed;
 
   std::deque<Write> _writes;  // Oldest first.
   TaskHandle _watch;

@@ -67,7 +67,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   // "all", "face", "mail", "twit", "whatsapp" or "puzzle".
   void ShareOnNextFrame(std::string mode);
   static void ShareDrawing(std::string_view mode);
-  static bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport, ImageEncoding encoding);
+  static bool ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport,
+                                      ImageEncoding encoding);
 
   // ---- Reopening a saved drawing
 

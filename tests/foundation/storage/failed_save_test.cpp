@@ -36,8 +36,9 @@ class FailedSave : public StorageTest {
     EXPECT_EQ(records.stamps.at(0).spriteName, mark);
     EXPECT_EQ(records.texts.at(0).text, mark);
     EXPECT_TRUE(Storage().LoadDrawingData(drawing));
-    EXPECT_THAT(SerializableColor::GetColorFromSerializableColor(drawing.CurrentDrawinSaveData.EyeDropperColorsOnID.at(0)),
-                IsNear(color));
+    EXPECT_THAT(
+        SerializableColor::GetColorFromSerializableColor(drawing.CurrentDrawinSaveData.EyeDropperColorsOnID.at(0)),
+        IsNear(color));
     EXPECT_THAT(DrawingReader(kOwl).Picture().value().Pixel({30, 50}), IsNear(color));
     EXPECT_THAT(Middle(Storage().LoadSavedColoringThumbnail(drawing.ColoringPage).texture), IsNear(color, 8));
     return color;

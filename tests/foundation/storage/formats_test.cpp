@@ -41,7 +41,9 @@ TEST(RecordLists, CarryAnyTypedText) {
   const std::pair<std::string, std::string> cases[] = {
       {" ", " "},
       {" two\nlines ]]> </text> مرحبا 😀", " two\nlines ]]> </text> مرحبا 😀"},
-      {std::string("a\0b\x1b!\uFFFF", 8), "a\uFFFD" "b!"},
+      {std::string("a\0b\x1b!\uFFFF", 8),
+       "a\uFFFD"
+       "b!"},
       {"cut\xC3", "cut\uFFFD"},
   };
   for (const auto& [typed, reopened] : cases) {

@@ -50,7 +50,8 @@ class FakeCanvas : public CanvasCapture {
 
   Bitmap Capture(CaptureContent content) override {
     const bool isMandala = content == CaptureContent::CreatedMandala;
-    Bitmap picture = isMandala ? Bitmap::Filled(kSize, {0, 0, 0, 0}) : Bitmap::Filled(kSize, paint, TextureFormat::RGB24);
+    Bitmap picture =
+        isMandala ? Bitmap::Filled(kSize, {0, 0, 0, 0}) : Bitmap::Filled(kSize, paint, TextureFormat::RGB24);
     if (isMandala || content == CaptureContent::WholePicture) picture.SetPixel(kLinePixel, {0, 0, 0, 255});
     return picture;
   }

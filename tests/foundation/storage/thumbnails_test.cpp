@@ -36,9 +36,7 @@ class Thumbnails : public StorageTest {
     for (const PagePtr& page : pages) Storage().LoadOriginalThumbnail(page, FakeGallery::kThumbnailWidth);
   }
 
-  Sprite ThumbnailOfTheOwl() {
-    return Storage().LoadSavedColoringThumbnail(gallery.GetColoringPageByName(kOwl));
-  }
+  Sprite ThumbnailOfTheOwl() { return Storage().LoadSavedColoringThumbnail(gallery.GetColoringPageByName(kOwl)); }
 
   std::vector<int> loaded;
 
@@ -109,6 +107,17 @@ TEST_F(Thumbnails, APageShowsItsDrawingOnlyWhileTheRemoteKeyAllows) {
 
   RemoteSettings::Settings().showSavedThumbsInCategories = false;
   EXPECT_EQ(page->GetThumbnailImmediately(true).Size(), glm::vec2(FakeGallery::kThumbnailWidth));
+}
+
+TEST_F(Thumbnails, ThoseOfEarlierSavesLeaveMemoryUntilTheyAreAskedFor) {
+  const PagePtr first = SaveOwl(kBlue);
+  for (int i = 0; i < 8; ++i) {
+    SkipHours(1);
+    SaveOwl(kRed);
+  }
+  EXPECT_FALSE(first->Thumbnail());
+  EXPECT_TRUE(gallery.entries[1]->Thumbnail());
+  EXPECT_THAT(Middle(first->GetThumbnailImmediately().texture), IsNear(kBlue, 8));
 }
 
 TEST_F(Thumbnails, ADrawingIsDeletedOnlyWhenItsPaintLayerIsLostToo) {
