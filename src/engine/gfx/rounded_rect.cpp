@@ -111,7 +111,9 @@ void RoundedRect::BuildMesh(Mesh& mesh) {
 
   const Color shadowColor = _shadow.color.WithAlpha(_shadow.color.a * fill.color.a);
   const Rect shadowRect{rect.min + _shadow.offset, rect.max + _shadow.offset};
-  AddShape(mesh, {shadowRect, fill.radii, shadowColor, _shadow.blur}, mesh.core.rect);
+  // Its pieces do not line up with the core's, so it keeps clear of the core, under the cover of the fill.
+  const Rect hidden = mesh.core.indexCount > 0 && cut > 0 ? core.Grown(kFringe / 2) : mesh.core.rect;
+  AddShape(mesh, {shadowRect, fill.radii, shadowColor, _shadow.blur}, hidden);
 
   // The fill ends beneath an opaque border, or its colour would tinge the border's outer edge.
   const bool hasBorder = _border.width > 0;

@@ -107,7 +107,7 @@ GpuTexture& Texture::ForSampling() const {
 }
 
 GpuTexture& Texture::ForDrawing() {
-  if (!IsUploaded() || !_gpu->CanBeDrawnInto() || IsCompressed(_format)) {
+  if (!IsUploaded() || !_gpu->CanBeDrawnInto()) {
     _format = Uncompressed(_format);
     _gpu = std::make_unique<GpuTexture>(_size, _format, _options.mipmaps);
   }

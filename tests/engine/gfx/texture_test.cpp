@@ -39,6 +39,16 @@ TEST_F(TextureTest, AChangedTextureShowsOnTheScreen) {
   EXPECT_THAT(At(160, 5), IsNear(kGreen));
 }
 
+TEST_F(TextureTest, MipmapsAverageAShrunkenPictureAndFollowItsChanges) {
+  Bitmap dots = Bitmap::Filled({64, 64}, {0, 0, 0});
+  for (int i = 0; i < 16 * 16; ++i) dots.SetPixel({i % 16 * 4, i / 16 * 4}, {255, 0, 0});
+  const TexturePtr texture = Texture::Create(dots, {.mipmaps = true});
+  AddImage({{0, 0}, {8, 8}}, {Sprite::Of(texture)});
+  EXPECT_THAT(At(3, 3), IsNear(Color32{16, 0, 0}));
+  texture->Update({}, Bitmap::Filled({64, 64}, kBlue.ToBytes()));
+  EXPECT_THAT(At(3, 3), IsNear(kBlue));
+}
+
 TEST_F(TextureTest, GlObjectsEndWithTheRunEvenIfATextureOutlivesIt) {
   const TexturePtr texture = Texture::Create(Row({kRed}), {.keepPixels = true});
   AddImage({{0, 0}, {10, 10}}, {Sprite::Of(texture)});

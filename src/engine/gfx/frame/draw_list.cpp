@@ -58,16 +58,21 @@ std::optional<DrawItem> ItemFor(const PlacedGraphic& placed, const Affine& world
   return item;
 }
 
-bool LiesTexelOnPixel(const DrawItem& item) {
+Sampling SamplingFor(const DrawItem& item) {
   const SealedMesh& mesh = *item.mesh;
-  if (!mesh.texture || mesh.vertices.size() != 4 || item.material) return false;
-  const auto shift = [&](const Vertex& vertex) {
-    return item.toPixels * vertex.position - vertex.uv * glm::vec2(mesh.texture->Size());
-  };
-  const glm::vec2 wholeShift = glm::round(shift(mesh.vertices[0]));
-  return std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
-    return glm::distance(shift(vertex), wholeShift) < kAlignmentTolerance;
-  });
+  if (mesh.shading == Shading::Line) return Sampling::Line;
+  if (!mesh.texture || mesh.vertices.size() != 4 || item.material) return Sampling::AsTextureSays;
+
+  const auto pixel = [&](int corner) { return item.toPixels * mesh.vertices[corner].position; };
+  const auto texel = [&](int corner) { return mesh.vertices[corner].uv * glm::vec2(mesh.texture->Size()); };
+  const glm::vec2 shift = glm::round(pixel(0) - texel(0));
+  bool isAligned = true, isLarge = true;
+  for (int corner = 0; corner < 4; ++corner) {
+    const int next = (corner + 1) % 4;
+    isAligned &= glm::distance(pixel(corner), texel(corner) + shift) < kAlignmentTolerance;
+    isLarge &= glm::distance(texel(corner), texel(next)) < 2 * glm::distance(pixel(corner), pixel(next));
+  }
+  return isAligned ? Sampling::OneToOne : isLarge ? Sampling::FullSize : Sampling::AsTextureSays;
 }
 
 std::string_view ShaderFor(const Mesh& mesh, Shading shading) {
@@ -83,9 +88,7 @@ void Paint(Painter& painter, const DrawItem& item, PixelRect area) {
                   .material = item.material.get(),
                   .texture = mesh.texture.get(),
                   .secondTexture = mesh.secondTexture.get(),
-                  .sampling = mesh.shading == Shading::Line ? Sampling::Line
-                              : LiesTexelOnPixel(item)      ? Sampling::OneToOne
-                                                            : Sampling::AsTextureSays,
+                  .sampling = SamplingFor(item),
                   .scissor = area.Intersection(item.clip)};
   const std::span indices(mesh.indices);
   const std::size_t coreCount = item.material ? 0 : mesh.core.indexCount;

@@ -15,6 +15,12 @@ class RetainedPicture {
   // A backdrop must already show the first of these items, on the same colour. False if no pixel had to be painted.
   bool Show(DrawItems items, Color clearColor, const RetainedPicture* backdrop = nullptr);
 
+  // Lets go of the items but keeps the texture, which is slow to make.
+  void Forget() {
+    _items.clear();
+    _clearColor.reset();
+  }
+
  private:
   TexturePtr _texture;
   DrawList _items;

@@ -23,34 +23,32 @@ std::size_t EndOfCrowd(DrawItems items) {
   return end;
 }
 
-std::size_t WithoutNewest(std::size_t count) { return count - std::min(count, kUnsettledItems); }
-
 }  // namespace
 
 bool ScreenPicture::Show(const Renderer::View& view) {
-  const glm::ivec2 size = GetTexture()->Size();
-  const DrawList items = BuildDrawList(view, size);
-  if (const std::size_t length = BackdropLength(items); length > 0) {
-    if (!_backdrop) _backdrop.emplace(size);
-    _backdrop->Show(DrawItems(items).first(length), view.clearColor);
+  const DrawList items = BuildDrawList(view, GetTexture()->Size());
+  const std::size_t length = BackdropLength(items);
+  if (length > 0) {
+    _backdrop.Show(DrawItems(items).first(length), view.clearColor);
   } else {
-    _backdrop.reset();
+    _backdrop.Forget();
   }
-  return _screen.Show(items, view.clearColor, _backdrop ? &*_backdrop : nullptr);
+  return _screen.Show(items, view.clearColor, length > 0 ? &_backdrop : nullptr);
 }
 
 std::size_t ScreenPicture::BackdropLength(DrawItems items) const {
   const std::size_t crowdEnd = EndOfCrowd(items);
-  if (crowdEnd == 0) return 0;
-  const std::size_t length = _backdrop ? _backdrop->Items().size() : 0;
+  if (crowdEnd <= kUnsettledItems) return 0;
+  const std::size_t length = _backdrop.Items().size();
+  const std::size_t allButNewest = crowdEnd - kUnsettledItems;
   const std::size_t firstChange = CommonPrefix(_screen.Items(), items);
-  if (firstChange < length || _screen.Items().empty()) return WithoutNewest(crowdEnd);
-  if (firstChange >= crowdEnd) return std::max(length, WithoutNewest(crowdEnd));
+  if (firstChange < length || _screen.Items().empty()) return allButNewest;
+  if (firstChange >= crowdEnd) return std::max(length, allButNewest);
 
   // Items of the same order as the changing one are likely to change with it.
   std::size_t settled = firstChange;
   while (settled > 0 && items[settled - 1].sorting == items[firstChange].sorting) --settled;
-  return std::max({length, settled, WithoutNewest(crowdEnd)});
+  return std::max({length, settled, allButNewest});
 }
 
 }  // namespace coloring

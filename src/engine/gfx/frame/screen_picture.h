@@ -9,7 +9,7 @@ namespace coloring {
 
 class ScreenPicture {
  public:
-  explicit ScreenPicture(glm::ivec2 size) : _screen(size) {}
+  explicit ScreenPicture(glm::ivec2 size) : _screen(size), _backdrop(size) {}
 
   const TexturePtr& GetTexture() const { return _screen.GetTexture(); }
 
@@ -20,7 +20,7 @@ class ScreenPicture {
   std::size_t BackdropLength(DrawItems items) const;
 
   RetainedPicture _screen;
-  std::optional<RetainedPicture> _backdrop;
+  RetainedPicture _backdrop;
 };
 
 }  // namespace coloring

@@ -25,7 +25,7 @@ SamplerSettings SettingsFor(const TextureOptions& options, Sampling sampling) {
   if (sampling == Sampling::OneToOne || options.filter == FilterMode::Point)
     return {GL_NEAREST, GL_NEAREST, wrap, wrap};
   // One level is sharper than a mix of two, and half the work.
-  const GLint minFilter = options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+  const GLint minFilter = options.mipmaps && sampling != Sampling::FullSize ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
   if (sampling == Sampling::Line) return {minFilter, GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE};
   return {minFilter, GL_LINEAR, wrap, wrap};
 }

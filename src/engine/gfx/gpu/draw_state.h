@@ -10,6 +10,7 @@ namespace coloring {
 enum class Sampling {
   AsTextureSays,
   OneToOne,  // Each texel lies on one pixel, where no filtering is both exact and quickest.
+  FullSize,  // It is shown large enough for looking up a mipmap to be wasted work.
   Line,      // Repeats along u only.
 };
 

@@ -8,18 +8,26 @@
 namespace coloring {
 
 GpuTexture::GpuTexture(glm::ivec2 size, TextureFormat format, bool mipmaps)
-    : _layout(HasAlpha(format) ? GL_RGBA : GL_RGB), _hasMipmaps(mipmaps) {
+    : _layout(HasAlpha(format) ? GL_RGBA : GL_RGB), _canBeDrawnInto(true), _hasMipmaps(mipmaps) {
   Allocate(size, format);
 }
 
-// Compressed pictures are decoded: DXT5 is not premultiplied, and software GL would decode blocks in every frame.
+// All colour is stored as RGBA. Software GL compiles each shader anew for every format that it samples, and would
+// decode compressed blocks in every frame.
 GpuTexture::GpuTexture(Bitmap bitmap, bool mipmaps)
-    : _layout(bitmap.format == TextureFormat::Alpha8  ? GL_RED
-              : bitmap.format == TextureFormat::RGB24 ? GL_RGB
-                                                      : GL_RGBA),
-      _hasMipmaps(mipmaps) {
+    : _layout(bitmap.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA),
+      _canBeDrawnInto(bitmap.format == TextureFormat::RGBA32 || bitmap.format == TextureFormat::ARGB32),
+      _hasMipmaps(mipmaps),
+      _mipmapsAreStale(false) {
   Allocate(bitmap.size, bitmap.format);
-  Write({}, std::move(bitmap));
+  if (IsCompressed(bitmap.format)) bitmap = bitmap.Converted(TextureFormat::RGBA32);
+  // Making the mipmaps here is quicker than the shaders that software GL would first compile for it.
+  int level = 0;
+  for (; mipmaps && bitmap.size != glm::ivec2(1); ++level) {
+    Bitmap half = bitmap.Resized(glm::max(bitmap.size / 2, 1));
+    Upload(level, {}, std::exchange(bitmap, std::move(half)));
+  }
+  Upload(level, {}, std::move(bitmap));
 }
 
 void GpuTexture::Allocate(glm::ivec2 size, TextureFormat format) {
@@ -35,6 +43,11 @@ void GpuTexture::Allocate(glm::ivec2 size, TextureFormat format) {
 }
 
 void GpuTexture::Write(glm::ivec2 at, Bitmap patch) {
+  Upload(0, at, std::move(patch));
+  _mipmapsAreStale = true;
+}
+
+void GpuTexture::Upload(int level, glm::ivec2 at, Bitmap patch) {
   const TextureFormat format = _layout == GL_RED   ? TextureFormat::Alpha8
                                : _layout == GL_RGB ? TextureFormat::RGB24
                                                    : TextureFormat::RGBA32;
@@ -42,9 +55,8 @@ void GpuTexture::Write(glm::ivec2 at, Bitmap patch) {
   if (format == TextureFormat::RGBA32) Premultiply(patch.data);
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, patch.size.x, patch.size.y, _layout, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, patch.size.x, patch.size.y, _layout, GL_UNSIGNED_BYTE,
                   patch.data.data());
-  _mipmapsAreStale = true;
 }
 
 Bitmap GpuTexture::Read(PixelRect area) {

@@ -13,7 +13,7 @@ class GpuTexture {
   GpuTexture(Bitmap bitmap, bool mipmaps);
 
   bool IsAlive() const { return _texture.IsAlive(); }
-  bool CanBeDrawnInto() const { return _layout != GL_RED; }
+  bool CanBeDrawnInto() const { return _canBeDrawnInto; }
 
   void Write(glm::ivec2 at, Bitmap patch);
   Bitmap Read(PixelRect area);  // RGBA32, with straight alpha.
@@ -25,11 +25,13 @@ class GpuTexture {
 
  private:
   void Allocate(glm::ivec2 size, TextureFormat format);
+  void Upload(int level, glm::ivec2 at, Bitmap patch);
   void BindFramebuffer(GLenum target);
 
   GlObject _texture{GlObject::Kind::Texture};
   std::optional<GlObject> _framebuffer;
   GLenum _layout;
+  bool _canBeDrawnInto;
   bool _hasMipmaps;
   bool _mipmapsAreStale = true;
 };
