@@ -1,7 +1,93 @@
 #include "app/main_scene.h"
 
-namespace coloring {
+#include "app/kit/shapes.h"
+#include "app/screens/canvas_stage.h"
+#include "app/screens/index_screen.h"
+#include "app/screens/page_lists.h"
+#include "app/screens/popups.h"
+#include "app/screens/screen_transitions.h"
+#include "app/screens/splash_screen.h"
+#include "catalogue/init_coloringpage_index.h"
+#include "catalogue/startup/app_start_delayed_method_handler.h"
+#include "catalogue/startup/loading_app.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/touch_area.h"
+#include "foundation/analytics/analytics_handler.h"
+#include "foundation/helpers/language_manager.h"
+#include "foundation/performance/set_performance.h"
+#include "foundation/remote/remote_settings.h"
+#include "foundation/scene_layers.h"
+#include "foundation/settings/ab_test.h"
+#include "foundation/settings/app_settings.h"
+#include "foundation/settings/day_tool.h"
+#include "foundation/storage/save_load.h"
+#include "ui/navigation/window_manager.h"
+#include "ui/popups/popup_manager.h"
 
-void StartApp() {}
+namespace coloring {
+namespace {
+
+Node& AddUiLayer(Node& scene, std::string_view sortingLayer) {
+  Node& root = Scene::AddUiRoot(scene, std::string(sortingLayer));
+  root.SetSorting(sortingLayer);
+  root.SetLayer(object_layer::kUI);
+  return root;
+}
+
+Node& AddInputBlocker(Node& overlay) {
+  Node& blocker = overlay.AddChild("InputBlocker", Placement::Fill());
+  blocker.Add<TouchArea>();
+  return blocker;
+}
+
+void AddFoundation(Node& node) {
+  node.Add<AppSettings>();
+  node.Add<DayTool>();
+  node.Add<AnalyticsHandler>();
+  node.Add<RemoteSettings>();
+  node.Add<ABTest>();
+  node.Add<SetPerformance>();
+  node.Add<LanguageManager>();
+  node.Add<SaveLoad>();
+}
+
+// Components are created in the order they are added here.
+void BuildMainScene(Node& scene) {
+  AddFoundation(scene.AddChild("Foundation"));
+  scene.AddChild("StartUpJobs").Add<AppStartDelayedMethodHandler>();
+
+  [[maybe_unused]] const CanvasStage stage = BuildCanvasStage(scene);
+  // PENDING(shell): the coloring screen, in stage.guiContainer
+
+  Node& screens = AddUiLayer(scene, sorting_layer::kScreens);
+  const IndexScreen index = BuildIndexScreen(screens);
+  Node& pageLists = kit::AddBackdrop(screens, "PageLists");
+
+  const Popups popups = BuildPopups(AddUiLayer(scene, sorting_layer::kPopups));
+  PopupLayer::Connect(popups.manager);
+  Promotions::Connect(popups.manager);
+
+  Gallery::Connect(BuildPageLists(scene, pageLists, popups.layer));
+
+  Node& overlay = AddUiLayer(scene, sorting_layer::kOverlay);
+
+  Navigator::Connect(scene.AddChild("WindowManager")
+                         .Add<WindowManager>(WindowManager::Config{
+                             .windowNavigation = BuildScreenTransitions(screens, index.panel, pageLists),
+                             .splashLoader = BuildSplash(overlay),
+                             .popupPrivacyPolicy = popups.privacyPanel,
+                             .ReviewButton = index.reviewButton,
+                             .designButton = index.designButton,
+                             .BlockAllUserInputPanel = AddInputBlocker(overlay)}));
+}
+
+}  // namespace
+
+void StartApp() {
+  Layers::DefineSortingLayers(sorting_layer::kBackToFront);
+  Scene::Define(std::string(LoadingApp::kLoadingScene), BuildLoadingScene);
+  Scene::Define(std::string(LoadingApp::kMainScene), BuildMainScene);
+  Scene::Load(LoadingApp::kLoadingScene);
+}
 
 }  // namespace coloring

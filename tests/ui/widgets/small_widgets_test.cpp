@@ -48,11 +48,13 @@ TEST_F(SmallWidgets, TheSdkRuleOverridesTheOtherReasonsToDisableANode) {
   EXPECT_FALSE(staysOn({.disableWhenNotRunningAsBeta = true}));
   EXPECT_FALSE(staysOn({.disableBelowSDKVersion = 29, .destroyThisObject = true}));
   EXPECT_TRUE(staysOn({.disableBelowSDKVersion = 21, .disableWhenNotRunningAsBeta = true}));
-  EXPECT_TRUE(staysOn({.disableWhenRunningAsBeta = true, .disableWhenReviewDone = true, .disableForPackageNames = {""}}));
+  EXPECT_TRUE(
+      staysOn({.disableWhenRunningAsBeta = true, .disableWhenReviewDone = true, .disableForPackageNames = {""}}));
 }
 
 TEST_F(SmallWidgets, TheNextLanguageFollowsTheOneThatIsShown) {
-  for (const auto& [ofDevice, next] : {std::pair{"it", "nl"}, {"ja", "nl"}, {"", "pt"}, {"de-AT", "fr"}, {"pt-BR", "de"}}) {
+  for (const auto& [ofDevice, next] :
+       {std::pair{"it", "nl"}, {"ja", "nl"}, {"", "pt"}, {"de-AT", "fr"}, {"pt-BR", "de"}}) {
     device.language = ofDevice;
     Restart();
     LanguageManager::Instance()->SelectNextLanguage();
