@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/io/corvell_io.h"
 #include "foundation/settings/preference_keys.h"
+#include "foundation/storage/save_load.h"
 #include "platform/preferences.h"
 
 namespace coloring {
@@ -10,7 +11,7 @@ namespace coloring {
 void MigrateFromBuild(int lastBuild) {
   if (lastBuild < 40) {
     Log::Info("App settings migration; remove all previously cached thumbnails");
-    CorvellIO::DeleteFiles("cache", "*.raw");
+    SaveLoad::RemoveAllCachedThumbnails();
   }
   if (lastBuild <= 17) Preferences::Get().DeleteKey(pref::kUseCategories);
   if (lastBuild <= 15) {

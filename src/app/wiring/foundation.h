@@ -1,0 +1,11 @@
+// The scene objects that everything else relies on: settings, analytics, remote settings and the frame-rate governor.
+#pragma once
+
+namespace coloring {
+
+class Node;
+
+// Comes first in the main scene, so that these are created before their users.
+void BuildFoundation(Node& scene);
+
+}  // namespace coloring
