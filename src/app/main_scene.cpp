@@ -7,20 +7,13 @@
 #include "app/screens/popups.h"
 #include "app/screens/screen_transitions.h"
 #include "app/screens/splash_screen.h"
+#include "app/wiring/foundation.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "catalogue/startup/app_start_delayed_method_handler.h"
 #include "catalogue/startup/loading_app.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/touch_area.h"
-#include "foundation/analytics/analytics_handler.h"
-#include "foundation/helpers/language_manager.h"
-#include "foundation/performance/set_performance.h"
-#include "foundation/remote/remote_settings.h"
 #include "foundation/scene_layers.h"
-#include "foundation/settings/ab_test.h"
-#include "foundation/settings/app_settings.h"
-#include "foundation/settings/day_tool.h"
-#include "foundation/storage/save_load.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -40,20 +33,9 @@ Node& AddInputBlocker(Node& overlay) {
   return blocker;
 }
 
-void AddFoundation(Node& node) {
-  node.Add<AppSettings>();
-  node.Add<DayTool>();
-  node.Add<AnalyticsHandler>();
-  node.Add<RemoteSettings>();
-  node.Add<ABTest>();
-  node.Add<SetPerformance>();
-  node.Add<LanguageManager>();
-  node.Add<SaveLoad>();
-}
-
 // Components are created in the order they are added here.
 void BuildMainScene(Node& scene) {
-  AddFoundation(scene.AddChild("Foundation"));
+  BuildFoundation(scene);
   scene.AddChild("StartUpJobs").Add<AppStartDelayedMethodHandler>();
 
   [[maybe_unused]] const CanvasStage stage = BuildCanvasStage(scene);

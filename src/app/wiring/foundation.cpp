@@ -4,12 +4,14 @@
 #include "engine/core/application.h"
 #include "engine/text/label.h"
 #include "foundation/analytics/analytics_handler.h"
+#include "foundation/helpers/language_manager.h"
 #include "foundation/performance/set_performance.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/scene_layers.h"
 #include "foundation/settings/ab_test.h"
 #include "foundation/settings/app_settings.h"
 #include "foundation/settings/day_tool.h"
+#include "foundation/storage/save_load.h"
 
 namespace coloring {
 namespace {
@@ -47,6 +49,9 @@ void BuildFoundation(Node& scene) {
     performance.showOverlay = [overlay](const std::string& line) { overlay->SetText(line); };
   }
   scene.AddChild("SetPerformance").Add<SetPerformance>(std::move(performance));
+
+  scene.AddChild("LanguageManager").Add<LanguageManager>();
+  scene.AddChild("SaveLoad").Add<SaveLoad>();
 }
 
 }  // namespace coloring

@@ -1,4 +1,4 @@
-// The scene objects that everything else relies on: settings, analytics, remote settings and the frame-rate governor.
+// The scene objects that everything else relies on: settings, analytics, the frame rate, the language and storage.
 #pragma once
 
 namespace coloring {

@@ -104,6 +104,15 @@ class LastWrites {
 
 PerRun<LastWrites> lastWrites;
 
+// Starts run(arguments..., the previous write of the path) on a thread of its own.
+template <class Run, class... Arguments>
+PendingWrite Enqueue(const std::string& path, Run run, Arguments... arguments) {
+  PendingWrite& last = lastWrites->Of(path);
+  PendingWrite::Outcome outcome{std::async(std::launch::async, run, std::move(arguments)..., last)};
+  last = PendingWrite(std::make_shared<PendingWrite::Outcome>(std::move(outcome)));
+  return last;
+}
+
 // The file system, once no write of that path is under way.
 FileSystem& Settled(const std::string& path) {
   lastWrites->Of(path).Wait();
@@ -138,18 +147,11 @@ std::vector<FolderEntry> List(const std::string& folder, std::string_view patter
 }
 
 PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> makeContent, WriteMode mode) {
-  PendingWrite& last = lastWrites->Of(path);
-  auto succeeded =
-      std::async(std::launch::async, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode, last);
-  last = PendingWrite(std::make_shared<PendingWrite::Outcome>(PendingWrite::Outcome{succeeded.share()}));
-  return last;
+  return Enqueue(path, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode);
 }
 
 PendingWrite ChangeInBackground(const std::string& path, std::function<bool()> change) {
-  PendingWrite& last = lastWrites->Of(path);
-  auto succeeded = std::async(std::launch::async, RunChange, std::move(change), last);
-  last = PendingWrite(std::make_shared<PendingWrite::Outcome>(PendingWrite::Outcome{succeeded.share()}));
-  return last;
+  return Enqueue(path, RunChange, std::move(change));
 }
 
 void WaitForPendingWrites() { lastWrites->WaitForAll(); }
