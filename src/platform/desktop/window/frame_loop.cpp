@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/application.h"
+#include "engine/core/input.h"
 #include "engine/core/keyboard.h"
 #include "engine/engine.h"
 #include "engine/gfx/renderer.h"
@@ -17,9 +18,14 @@
 namespace coloring {
 namespace {
 
+using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;
+
+// The app is idle once nothing has been drawn or touched for this long.
+constexpr auto kQuietUntilIdle = 1s;
+constexpr auto kDoze = 100ms;
 
 // A signal does not end a wait for events, so a paused app looks this often.
 constexpr int kPausedWaitMilliseconds = 200;
@@ -28,6 +34,11 @@ constexpr int kPausedWaitMilliseconds = 200;
 std::atomic<bool> isQuitSignalled = false;
 
 void OnQuitSignal(int /*signal*/) { isQuitSignalled = true; }
+
+steady_clock::duration FramePeriod() {
+  const int rate = Application::TargetFrameRate();
+  return steady_clock::duration(1s) / (rate > 0 ? rate : kDefaultFrameRate);
+}
 
 }  // namespace
 
@@ -53,16 +64,20 @@ void FrameLoop::RunFrames() {
     if (_isClosed || isQuitSignalled) return;
     if (Application::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-    } else {
-      RunFrame();
-      SleepUntilNextFrame();
+      continue;
     }
+    RunFrame(steady_clock::now());
+    if (IsIdle()) Doze();
+    // Lost time is not made up for by a burst of frames.
+    _nextFrame = std::max(_nextFrame + FramePeriod(), steady_clock::now());
+    std::this_thread::sleep_until(_nextFrame);
   }
 }
 
 void FrameLoop::TakeEvents() {
   _input.SetWindow(_window.GetLetterbox(), _window.SizeInPoints());
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    _lastActivity = steady_clock::now();
     if (event.type == SDL_QUIT) {
       _isClosed = true;
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -96,23 +111,27 @@ void FrameLoop::TakeWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void FrameLoop::RunFrame() {
+void FrameLoop::RunFrame(Time time) {
   _services.DeliverCompletions();
   _input.Feed();
-  const Time now = steady_clock::now();
-  _engine.Step(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+  _engine.Step(std::chrono::duration<double>(time - std::exchange(_lastFrame, time)).count());
 
   _window.SetKeepsScreenAwake(Application::KeepsScreenAwake());
   _window.SetTakesText(Keyboard::Current() != nullptr);
   _isWindowStale |= Renderer::DrawFrame();
+  if (_isWindowStale || Input::TouchCount() > 0) _lastActivity = time;
   if (std::exchange(_isWindowStale, false)) _window.Present();
 }
 
-void FrameLoop::SleepUntilNextFrame() {
-  const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
-  // Lost time is not made up for by a burst of frames.
-  _nextFrame = std::max(_nextFrame + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, steady_clock::now());
-  std::this_thread::sleep_until(_nextFrame);
+bool FrameLoop::IsIdle() const { return _lastFrame - _lastActivity > kQuietUntilIdle && !Application::WantsToQuit(); }
+
+// Waking up costs far more than an idle frame does. So an idle app sleeps until there is input or several frames are
+// due, and then runs those together: it still sees the frame rate that it asked for.
+void FrameLoop::Doze() {
+  const Time latest = _lastFrame + kDoze;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(kDoze.count()));
+  const Time awake = std::min(steady_clock::now(), latest);
+  while (IsIdle() && _lastFrame + FramePeriod() * 3 / 2 < awake) RunFrame(_lastFrame + FramePeriod());
 }
 
 void FrameLoop::Pause() {

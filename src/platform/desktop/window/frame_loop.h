@@ -31,8 +31,9 @@ class FrameLoop {
   void RunFrames();
   void TakeEvents();
   void TakeWindowEvent(const SDL_WindowEvent& event);
-  void RunFrame();
-  void SleepUntilNextFrame();
+  void RunFrame(Time time);
+  bool IsIdle() const;
+  void Doze();
   void Pause();
   void Resume();
 
@@ -42,6 +43,7 @@ class FrameLoop {
   InputTranslator _input;
   Time _lastFrame = std::chrono::steady_clock::now();
   Time _nextFrame = _lastFrame;
+  Time _lastActivity = _lastFrame;
   bool _isWindowStale = true;
   bool _isClosed = false;
 };
