@@ -17,8 +17,8 @@ struct PageBatchRow {
 
 // The first page of a category is its cover.
 inline constexpr auto kPages = std::to_array<PageRow>({
-    {"lotus", "Mandalas"},
     {"radiance", "Mandalas"},
+    {"lotus", "Mandalas"},
     {"cathedral", "Mandalas"},
     {"paisley", "Mandalas"},
     {"compass", "Mandalas"},
@@ -229,7 +229,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
 
 inline constexpr auto kPopularPages = std::to_array<std::string_view>({
     "owl",     "lotus",  "unicorn", "butterfly", "lion",  "sunflower", "peacock", "cathedral", "clownfish", "fox",
-    "paisley", "rocket", "cupcake", "scales",    "panda", "radiance",  "dolphin", "rose",      "glass",     "cat",
+    "paisley", "rocket", "cupcake", "scales",    "panda", "hedgehog",  "dolphin", "rose",      "glass",     "cat",
 });
 
 // Pages that are held back at first and released batch by batch.
