@@ -1,0 +1,142 @@
+#include "foundation/ports/navigator.h"
+#include "journeys/journey.h"
+#include "ui/popups/popup_manager.h"
+
+namespace coloring {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Popups : public Journey {
+ protected:
+  static PopupType Open() { return PopupLayer::Get().CurrentlyOpenPopup(); }
+
+  void LaunchAndAccept() {
+    Launch();
+    Tap("PrivacyAccept");
+  }
+
+  void LaunchWithExitPromotion() {
+    SetRemoteValues(R"({"popup_at_app_close": "Review"})");
+    LaunchAndAccept();
+    SkipHours(1);
+  }
+
+  void BackAndWait() {
+    Back();
+    Wait(0.5);
+  }
+};
+
+TEST_F(Popups, TheConsentPanelHoldsTheAppUntilItIsAcceptedOnce) {
+  Launch();
+  BackAndWait();
+  EXPECT_FALSE(HasAskedToQuit());
+  EXPECT_ANY_THROW(Tap("IndexPages"));
+  Tap("PrivacyPolicy");
+  EXPECT_THAT(outbox.links.opened, ElementsAre(HasSubstr("privacypolicy.php?utm_source=")));
+
+  Restart();
+  Tap("PrivacyAccept");
+  Restart();
+  EXPECT_FALSE(IsShown("PrivacyAccept"));
+}
+
+TEST_F(Popups, TheBackKeyClosesAPopupThenLeavesAScreenThenQuitsButNotInHaste) {
+  LaunchAndAccept();
+  Tap("IndexMystery");
+  BackAndWait();
+  EXPECT_EQ(Open(), PopupType::none);
+  EXPECT_EQ(Navigator::Get().CurrentScreenName(), ScreenName::Index);
+
+  Tap("IndexPages");
+  Back();
+  Back();
+  Wait(0.5);
+  EXPECT_EQ(Navigator::Get().ActiveScreen(), ScreenType::index);
+  EXPECT_FALSE(HasAskedToQuit());
+  BackAndWait();
+  EXPECT_TRUE(HasAskedToQuit());
+}
+
+TEST_F(Popups, TheExitPromotionQuitsWhenItIsDeclined) {
+  LaunchWithExitPromotion();
+  BackAndWait();
+  ASSERT_EQ(Open(), PopupType::Review);
+  EXPECT_FALSE(HasAskedToQuit());
+  Tap("No");
+  EXPECT_TRUE(HasAskedToQuit());
+}
+
+TEST_F(Popups, APromotionThatIsWavedOffForGoodNeverReturns) {
+  LaunchWithExitPromotion();
+  BackAndWait();
+  Tap("DontAsk");
+  Restart();
+  SkipHours(1);
+  BackAndWait();
+  EXPECT_EQ(Open(), PopupType::none);
+  EXPECT_TRUE(HasAskedToQuit());
+}
+
+TEST_F(Popups, AnExitThatShowedNoPromotionDoesNotQuitTheAppLater) {
+  LaunchAndAccept();
+  Tap("IndexPages");
+  Back();
+  Back();
+  Wait(0.5);
+
+  Tap("IndexMystery");
+  Tap("No");
+  Pause();
+  Resume();
+  Wait(0.5);
+  EXPECT_FALSE(HasAskedToQuit());
+}
+
+TEST_F(Popups, APopupThatCannotShowIsNotOpenAndItsClosingActionRuns) {
+  LaunchAndAccept();
+  PopupManager& popups = *PopupManager::instance();
+  popups.SetDontAsk(PopupType::Review);
+  for (const PopupType type : {PopupType::Review, PopupType::FacebookShareApp_Deprecated}) {
+    bool closed = false;
+    popups.OpenPopup(type, [&] { closed = true; });
+    EXPECT_EQ(Open(), PopupType::none);
+    EXPECT_TRUE(closed);
+  }
+}
+
+TEST_F(Popups, OpeningAnotherClosesTheFirstAndOnlyConfirmingRunsTheAction) {
+  LaunchAndAccept();
+  std::vector<std::string> story;
+  const auto tell = [&](const char* what) -> Action { return [&story, what] { story.emplace_back(what); }; };
+  PopupLayer::Get().OpenPopup(PopupType::ClearDrawing, tell("clear closed"), tell("cleared"));
+  PopupLayer::Get().OpenPopup(PopupType::DeleteDrawingFromGallery, tell("delete closed"), tell("deleted"));
+  Wait(0.5);
+  Tap("Yes");
+  EXPECT_THAT(story, ElementsAre("clear closed", "deleted", "delete closed"));
+}
+
+TEST_F(Popups, TheWaitPanelLingersAsLongAgainAsItWasUp) {
+  LaunchAndAccept();
+  PopupLayer::Get().ShowWait(true);
+  Wait(2);
+  PopupLayer::Get().ShowWait(false);
+  Wait(2.2);
+  EXPECT_TRUE(IsShown("WaitPanel"));
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("WaitPanel"));
+}
+
+TEST_F(Popups, TheLanguageButtonTranslatesWhatIsShown) {
+  device.language = "pt-BR";
+  LaunchAndAccept();
+  EXPECT_THAT(ShownTexts(), Contains("Escolha um desenho"));
+  Tap("IndexLanguage");
+  EXPECT_THAT(ShownTexts(), Contains("Wähle ein Bild"));
+}
+
+}  // namespace
+}  // namespace coloring
