@@ -32,6 +32,7 @@ void AppHarness::OnStarted() {
   _services->Connect();
   Device::Connect(device);
   FileSystem::Connect(files);
+  files.DateWritesAt(Clock::UnixMicroseconds());
   outbox.Connect();
   OnConnected(_services->Completions());
   StartApp();
@@ -52,6 +53,7 @@ void AppHarness::RunFrame(double seconds) {
   }
   if (Application::IsPaused() || HasAskedToQuit()) return PassTime(seconds);
 
+  files.DateWritesAt(Clock::UnixMicroseconds());
   const auto start = std::chrono::steady_clock::now();
   _services->DeliverCompletions();
   SimulatedRun::RunFrame(seconds);

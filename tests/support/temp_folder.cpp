@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -9,6 +10,11 @@
 namespace coloring {
 
 namespace fs = std::filesystem;
+
+void SetWriteTime(const std::string& path, std::int64_t unixMicroseconds) {
+  const std::chrono::sys_time<std::chrono::microseconds> time{std::chrono::microseconds(unixMicroseconds)};
+  std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(time));
+}
 
 TempFolder::TempFolder() : _path(fs::canonical(fs::temp_directory_path()) / "coloring-XXXXXX") {
   if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot make " + _path);

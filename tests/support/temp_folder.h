@@ -1,11 +1,15 @@
 // A fresh folder that is removed, with all that is in it, when its owner ends.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace coloring {
+
+// Dates a file, given by its full path.
+void SetWriteTime(const std::string& path, std::int64_t unixMicroseconds);
 
 // Paths are relative to the folder. A failure throws.
 class TempFolder {

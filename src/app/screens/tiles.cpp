@@ -28,7 +28,7 @@ Image& AddThumbnail(Node& card, float bottom) {
 // It stands still: one that moved would keep the whole screen redrawing while the thumbnails are made.
 Node& AddWaitImage(Node& card) {
   Node& icon = kit::AddIcon(card, "hourglass-split", theme::kMist, 0.24f).GetNode();
-  icon.SetName("Wait");
+  icon.SetName("ThumbnailWait");
   icon.SetActive(false);
   return icon;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "support/temp_folder.h"
+
 namespace coloring {
 namespace {
 
@@ -63,9 +65,13 @@ FileResult<Bytes> FaultyFileSystem::Read(const std::string& path) {
 }
 
 std::error_code FaultyFileSystem::Write(const std::string& path, ByteView bytes) {
-  if (!Fails(FileOperation::Write, path)) return PosixFileSystem::Write(path, bytes);
-  PosixFileSystem::Write(path, bytes.first(bytes.size() / 2));
-  return std::make_error_code(std::errc::no_space_on_device);
+  if (Fails(FileOperation::Write, path)) {
+    PosixFileSystem::Write(path, bytes.first(bytes.size() / 2));
+    return std::make_error_code(std::errc::no_space_on_device);
+  }
+  const std::error_code error = PosixFileSystem::Write(path, bytes);
+  if (!error && _writeTime != 0) SetWriteTime(path, _writeTime);
+  return error;
 }
 
 std::error_code FaultyFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -1,6 +1,8 @@
 // The real disk, on which a test can make operations fail. A failed write leaves half of its bytes behind.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 
@@ -24,6 +26,9 @@ class FaultyFileSystem : public PosixFileSystem {
   void FailChangesFrom(int number);  // As when the power goes.
   void FailWhen(Rule rule);
   void StopFailing() { FailWhen({}); }
+
+  // Files get this time instead of the real one, so that they compare with a simulated clock.
+  void DateWritesAt(std::int64_t unixMicroseconds) { _writeTime = unixMicroseconds; }
 
   int ChangeCount() const;
   int FailureCount() const;
@@ -51,6 +56,7 @@ class FaultyFileSystem : public PosixFileSystem {
 
   mutable std::mutex _mutex;
   Plan _plan;
+  std::atomic<std::int64_t> _writeTime = 0;
 };
 
 }  // namespace coloring
