@@ -28,7 +28,9 @@ TEST_F(StartUp, TheLoadingSceneStaysUntilFrameTwenty) {
 
 TEST_F(StartUp, JobsRunAfterTenFramesATenthOfASecondApart) {
   std::vector<std::pair<std::string, int>> runs;
-  const auto job = [&runs](std::string name) { return [&runs, name] { runs.emplace_back(name, Clock::FrameCount()); }; };
+  const auto job = [&runs](std::string name) {
+    return [&runs, name] { runs.emplace_back(name, Clock::FrameCount()); };
+  };
   AppStartDelayedMethodHandler::AddMethod(job("first"), job("callback"));
   AppStartDelayedMethodHandler::AddMethod({}, job("second"));
   Scene::Root().AddChild("Jobs").Add<AppStartDelayedMethodHandler>();

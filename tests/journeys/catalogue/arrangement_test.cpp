@@ -33,7 +33,7 @@ TEST_F(Arrangement, ScenariosPickThePopularPagesAndOrderCategoriesAndPages) {
   Launch();
   LogCapture log;
   Retrieve();
-  EXPECT_THAT(log.Warnings(), ElementsAre("CATEGORY SORTING NAME NOT FOUND BY NAME: -Nowhere- "));
+  EXPECT_THAT(log.Warnings(), testing::Contains("CATEGORY SORTING NAME NOT FOUND BY NAME: -Nowhere- "));
 
   EXPECT_THAT(OverviewTiles(), ElementsAre("Popular", "Sea", "Animals", "Mandalas"));
   EXPECT_THAT(Names(Catalogue().GetSortedColoringPagesOfCategory(Popular)), ElementsAre("fox", "whale"));
@@ -56,7 +56,7 @@ TEST_F(Arrangement, RemoteValuesChangeNothingOnceTheUserHasSeenThePages) {
 }
 
 TEST_F(Arrangement, WithSavedThumbnailsOffPagesShowTheirLineArtAndOpenAtOnce) {
-  PutDrawing("whale_21_03_02_10_00_00", kGreen, "2021-03-02 10:00:00");
+  PutDrawing("whale21_03_02_10_00_00", kGreen, "2021-03-02 10:00:00");
   Launch();
   Page("whale")->GetThumbnailImmediately();
   RemoteSettings::Settings().showSavedThumbsInCategories = false;

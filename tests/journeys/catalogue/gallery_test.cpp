@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-const std::string kOldOwl = "owl_21_03_01_10_00_00", kNewOwl = "owl_21_03_03_10_00_00";
+const std::string kOldOwl = "owl21_03_01_10_00_00", kNewOwl = "owl21_03_03_10_00_00";
 
 class OwnWorkJourney : public CatalogueJourney {
  protected:
@@ -41,14 +41,14 @@ TEST_F(OwnWorkJourney, ADrawingIsInTheGalleryTheNextDay) {
   OpenGallery(*this);
   EXPECT_EQ(Title(), "My work");
   EXPECT_FALSE(IsShown("MyWorkEmptyText"));
-  ASSERT_THAT(ShownTiles(), ElementsAre(StartsWith("owl_")));
+  ASSERT_THAT(ShownTiles(), ElementsAre(StartsWith("owl")));
   Tap(ShownTiles().front());
   WaitForCanvas(*this);
   EXPECT_EQ(OpenEntry()->ColoringPageType, ColoringPageTypes::LoadedColoringPage);
 }
 
 TEST_F(OwnWorkJourney, TheGalleryListsEveryKindOnceAndNewestFirst) {
-  const std::string blank = "ClearColoring_21_03_02_10_00_00", mystery = "fox_21_03_04_10_00_00";
+  const std::string blank = "ClearColoring21_03_02_10_00_00", mystery = "fox21_03_04_10_00_00";
   PutTwoOwls();
   PutDrawing("clear/" + blank, kGreen, "2021-03-02 10:00:00");
   PutDrawing("mystery/" + mystery, kGreen, "2021-03-04 10:00:00");
@@ -73,7 +73,7 @@ TEST_F(OwnWorkJourney, ADrawingThatIsSavedAgainOrAppearsMeanwhileGoesToTheTop) {
   Tap(kOldOwl);
   WaitForCanvas(*this);
   ColorAndGoHome();
-  const std::string lion = "lion_21_03_06_10_00_00";
+  const std::string lion = "lion21_03_06_10_00_00";
   PutDrawing(lion, kGreen, "2021-03-06 10:00:00");
 
   OpenGallery(*this);
@@ -83,7 +83,7 @@ TEST_F(OwnWorkJourney, ADrawingThatIsSavedAgainOrAppearsMeanwhileGoesToTheTop) {
 
 TEST_F(OwnWorkJourney, APageWithDrawingsOffersAFreshStartAndEachOfThem) {
   PutTwoOwls();
-  PutDrawing("lion_21_03_02_10_00_00", kGreen, "2021-03-02 10:00:00");
+  PutDrawing("lion21_03_02_10_00_00", kGreen, "2021-03-02 10:00:00");
   Launch();
   OpenCategory(*this, "Animals");
   EXPECT_THAT(TilePixel("owl"), IsNear(kBlue, 8));
@@ -153,7 +153,7 @@ TEST_F(OwnWorkJourney, ADrawingWithoutATimestampStillOpens) {
 }
 
 TEST_F(OwnWorkJourney, ACategoryShowsTheUsersDrawingOnlyWhileEveryPageOfItIsColoured) {
-  const std::string whale = "whale_21_03_02_10_00_00";
+  const std::string whale = "whale21_03_02_10_00_00";
   PutTwoOwls();
   PutDrawing(whale, kGreen, "2021-03-02 10:00:00");
   Launch();

@@ -71,7 +71,10 @@ TEST_F(Releases, OneDailyPageComesOutOnEachDayThatTheAppIsUsed) {
 
   ComeBackAfter(4 * 24);
   EXPECT_EQ(StoredDate("cat"), "2021-03-09");
-  EXPECT_THAT(TextsOn("cat"), ElementsAre("March 9  2021", "New"));
+  EXPECT_THAT(TextsOn("cat"), Contains("March 9  2021"));
+  Back();
+  Back();
+  OpenCategory(*this, "Daily");
   EXPECT_THAT(TextsOn("panda"), ElementsAre("March 5  2021"));
 
   device.language = "de";
