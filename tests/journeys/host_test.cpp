@@ -1,0 +1,43 @@
+#include "engine/core/clock.h"
+#include "journeys/journey.h"
+#include "platform/preferences.h"
+
+namespace coloring {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Journey, TheShippedConfigurationOffersTheCreatorFromTheVeryFirstStart) {
+  remoteConfigSource.clear();
+  Launch();
+  EXPECT_TRUE(IsShown("IndexDesign"));
+}
+
+TEST_F(Journey, AControlUnderAPopupCannotBeTappedUntilThePopupIsAnswered) {
+  Launch();
+  EXPECT_THAT([&] { Tap("IndexPages"); }, ThrowsMessage<std::runtime_error>(HasSubstr("would take the touch")));
+  Tap("PrivacyAccept");
+  Wait(1);
+  EXPECT_NO_THROW(Tap("IndexPages"));
+}
+
+TEST_F(Journey, TimePassesInTheBackgroundAndBetweenRunsButNoFrameRuns) {
+  Launch();
+  const int frames = Clock::FrameCount();
+  const double runTime = Clock::RealTime();
+  const std::int64_t date = Clock::UnixMicroseconds();
+  Pause();
+  Wait(10);
+  Resume();
+  RunFrames();
+  EXPECT_EQ(Clock::FrameCount(), frames + 1);
+  EXPECT_NEAR(Clock::RealTime() - runTime, 10, 0.1);
+
+  Restart();
+  EXPECT_EQ(Preferences::Get().GetInt("SessionNr"), 2);
+  EXPECT_NEAR(static_cast<double>(Clock::UnixMicroseconds() - date) / 1e6, 10 + Clock::RealTime(), 0.1);
+}
+
+}  // namespace
+}  // namespace coloring
