@@ -96,14 +96,21 @@ class Tessellator {
     for (std::size_t i = 0; i < _segments.size(); ++i) {
       if (!IsCap(i)) {
         AddBody(i);
-      } else if (_style.hasCaps) {
+      } else if (_style.hasCaps && !(i == 0 ? _style.startSeam : _style.endSeam)) {
         AddCap(i);
       }
     }
     return std::move(_mesh);
   }
 
+  float Length() const { return _segments.empty() ? 0 : _segments.back().start; }
+
  private:
+  // Straight on; or at a seam the segment's mirror image, which makes the seam their joint.
+  static glm::vec2 Beyond(const Segment& end, std::optional<glm::vec2> seam) {
+    return seam ? -glm::reflect(end.direction, *seam) : end.direction;
+  }
+
   // With one more segment at either end, which continues the line and stands for the cap.
   void MakeSegments(std::span<const glm::vec2> path) {
     float length = 0;
@@ -116,9 +123,9 @@ class Tessellator {
     const Segment dot{path[0], {1, 0}, 1};
     const Segment first = _segments.empty() ? dot : _segments.front(),
                   last = _segments.empty() ? dot : _segments.back();
-    _segments.insert(_segments.begin(),
-                     {path.front() - first.direction * first.halfLength, first.direction, first.halfLength});
-    _segments.push_back({path.back() + last.direction * last.halfLength, last.direction, last.halfLength, length});
+    const glm::vec2 before = Beyond(first, _style.startSeam), after = Beyond(last, _style.endSeam);
+    _segments.insert(_segments.begin(), {path.front() - before * first.halfLength, before, first.halfLength});
+    _segments.push_back({path.back() + after * last.halfLength, after, last.halfLength, length});
   }
 
   bool IsCap(std::size_t i) const { return i == 0 || i + 1 == _segments.size(); }
@@ -160,7 +167,7 @@ class Tessellator {
       const float behind = std::max(start.Depth(corner), 0.f), ahead = std::max(-end.Depth(corner), 0.f);
       const float share = behind + ahead > 0 ? behind / (behind + ahead) : 0.5f;
       const glm::vec2 local = segment.ToLocal(corner) / _halfWidth;
-      const float u = (segment.start + 2 * segment.halfLength * share) / _repeatLength;
+      const float u = (_style.textureOffset + segment.start + 2 * segment.halfLength * share) / _repeatLength;
       return Vertex{corner, {u, local.y}, kWhite32, {local.x, segment.halfLength / _halfWidth, 0}};
     });
   }
@@ -202,6 +209,10 @@ class Tessellator {
 Mesh TessellateStroke(std::span<const glm::vec2> points, const StrokeStyle& style) {
   if (!(style.width > 0 && style.textureScale > 0)) return {};
   return Tessellator(points, style).Run();
+}
+
+float StrokeLength(std::span<const glm::vec2> points, const StrokeStyle& style) {
+  return style.width > 0 ? Tessellator(points, style).Length() : 0;
 }
 
 }  // namespace coloring

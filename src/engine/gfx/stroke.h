@@ -1,6 +1,7 @@
 // Turns a run of points into the triangles of a line.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/gfx/mesh.h"
@@ -20,16 +21,23 @@ struct StrokeStyle {
   // Its height lies across the line and it repeats along it, in proportion times `textureScale`. Null is solid.
   TexturePtr texture;
   float textureScale = 1;
+  float textureOffset = 0;  // The length of line that the texture has already covered.
 
   bool hasCaps = false;
   // The start of the line, in proportion: its right edge meets the line, and the far end shows it mirrored. Null rounds
   // the line off.
   TexturePtr capTexture;
 
+  // An end where another line takes over has no cap, and is cut square to this unit direction, as the other's is.
+  std::optional<glm::vec2> startSeam, endSeam;
+
   bool operator==(const StrokeStyle&) const = default;
 };
 
 // For Shading::Line. A line without length is its two caps.
 Mesh TessellateStroke(std::span<const glm::vec2> points, const StrokeStyle& style);
+
+// The length that the texture covers.
+float StrokeLength(std::span<const glm::vec2> points, const StrokeStyle& style);
 
 }  // namespace coloring

@@ -55,8 +55,23 @@ void VectorLine::MakeEllipse(glm::vec2 origin, glm::vec2 radii) {
   if (_points) WriteEllipse(origin, radii, *_points);
 }
 
+void VectorLine::ContinueIn(VectorLine& next, glm::vec2 direction) {
+  _style.endSeam = next._style.startSeam = glm::normalize(direction);
+  next._style.textureOffset = _style.textureOffset + StrokeLength(DrawnPoints(), _style);
+  Draw();
+}
+
+void VectorLine::Discontinue() {
+  _style.endSeam.reset();
+  Draw();
+}
+
+std::span<const glm::vec2> VectorLine::DrawnPoints() const {
+  return _points ? std::span(*_points).first(DrawEnd() + 1) : std::span<glm::vec2>();
+}
+
 void VectorLine::Draw() {
-  const auto points = _points ? std::span(*_points).first(DrawEnd() + 1) : std::span<glm::vec2>();
+  const auto points = DrawnPoints();
   StrokeStyle style = _style;
   // The overlaps of filled joins would show through a translucent colour.
   if (GetColor().a < 1) style.joins = Joins::Weld;

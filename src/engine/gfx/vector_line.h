@@ -59,6 +59,11 @@ class VectorLine : public Graphic {
   // Fills the whole list.
   void MakeEllipse(glm::vec2 origin, glm::vec2 radii);
 
+  // Makes two lines in the same space look like one: `next` starts where this one ends, heading in `direction`, and the
+  // texture runs on. Both of these draw this line again.
+  void ContinueIn(VectorLine& next, glm::vec2 direction);
+  void Discontinue();
+
   // Lines that are drawn one after another with the same points and settings share one mesh.
   void Draw();
 
@@ -66,6 +71,8 @@ class VectorLine : public Graphic {
   Rect Extent() const override { return _drawn ? _drawn->bounds : Rect{}; }
 
  private:
+  std::span<const glm::vec2> DrawnPoints() const;
+
   PointList _points;
   std::optional<int> _drawEnd;
   StrokeStyle _style;
