@@ -14,6 +14,7 @@
 #include "canvas/zoom_controller.h"
 #include "engine/gfx/image.h"
 #include "foundation/scene_layers.h"
+#include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_area.h"
 #include "tools/fill/fill_drawer.h"
@@ -133,6 +134,7 @@ CanvasStage BuildCanvasStage(Node& sceneRoot) {
                             .textAndStampContainer = objects,
                             .guiContainer = guiContainer};
   AddFillTools(handles, ui.AddChild("EyeDropperLayer", Placement::Fill()));
+  handles.tools->AddChild(std::string(tool_node::kLine)).Add<LineDrawer>(LineDrawer::Config{.parentTransform = paint});
   return handles;
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/drawer_main.h"
 #include "engine/core/application.h"
+#include "engine/gfx/sprite.h"
 #include "engine/gfx/vector_line.h"
 #include "foundation/scene_layers.h"
 
@@ -58,8 +59,8 @@ void LineDrawer::SetThickness() {
 
 void LineDrawer::AppStart() {
   for (const LineStyle& style : kLineStyles) {
-    VectorLine::RegisterEndCap(std::string(style.endCap), Texture::Load(style.lineTexture),
-                               Texture::Load(style.capTexture));
+    VectorLine::RegisterEndCap(std::string(style.endCap), LoadTexture(style.lineTexture),
+                               LoadTexture(style.capTexture));
   }
   InitDrawer();
 }

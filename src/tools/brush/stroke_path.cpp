@@ -56,7 +56,8 @@ void StrokePath::Add(glm::vec2 point, float thickness) {
 }
 
 StrokePath StrokePath::ContinueTowards(glm::vec2 next) {
-  RedrawTail(_splineStartIndex, _tuning.noOfPointsForSplineCalculation - 1, _tuning.numberOfSegmentsBetweenPoints, next);
+  RedrawTail(_splineStartIndex, _tuning.noOfPointsForSplineCalculation - 1, _tuning.numberOfSegmentsBetweenPoints,
+             next);
   StrokePath continuation(_tuning, _linePoints.back());
   continuation._pointBeforeStart = _linePoints.end()[-2];
   return continuation;

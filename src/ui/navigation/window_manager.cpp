@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "tools/brush/line_drawer.h"
 #include "ui/popups/popup_manager.h"
 
 namespace coloring {
@@ -159,7 +160,7 @@ void WindowManager::SetLineSizePercentage(int percentage) {
   for (const Handle<Image>& preview : _guiLineTextures) {
     if (preview) preview->GetNode().SetScale(glm::vec2(static_cast<float>(percentage) / 100));
   }
-  // PENDING(mandala): LineDrawer SetLineThicknessRelativePercentage(percentage)
+  LineDrawer::Instance()->SetLineThicknessRelativePercentage(percentage);
 }
 
 void WindowManager::SetLineTextures(const Sprite& sprite) {
