@@ -10,7 +10,7 @@ const Scenario kIdle("Idle", [](Figures& figures) {
   app.Launch();
   app.FramesOf([&] { app.Wait(5); });
   const double busy = CpuMillisecondsOf([&] { app.FramesOf([&] { app.Wait(kSeconds); }); });
-  figures.Add("share of a core while idle on the index", 100 * busy / (kSeconds * 1000), 3, "%");
+  figures.Add("share of a core that idle frames on the index take", 100 * busy / (kSeconds * 1000), 3, "%");
 });
 
 }  // namespace
