@@ -78,6 +78,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   bool isPictureFrameShown() const { return _pictureFrame && _pictureFrame->IsActiveSelf(); }
 
   void AnimateColoringPage();
+  bool IsPageEntering() const { return _entrance.IsActive(); }
   void FinishAnimations();
 
   // ---- The line art's material

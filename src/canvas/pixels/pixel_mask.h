@@ -46,6 +46,8 @@ class PixelMask {
   // The set pixels that have no clear one beside, above or below them.
   PixelMask Interior() const;
 
+  PixelMask Inverted() const;
+
   bool operator==(const PixelMask&) const = default;
 
  private:
@@ -56,7 +58,6 @@ class PixelMask {
   Word* Row(int y) { return &_words[static_cast<std::size_t>(y) * _wordsPerRow]; }
   int FirstOtherThan(Word skipped, PixelRun within) const;
   Word Neighbours(int y, int word) const;
-  PixelMask Inverted() const;
 
   glm::ivec2 _size{};
   int _wordsPerRow = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "catalogue/views/category_panels.h"
@@ -11,6 +12,12 @@
 namespace coloring {
 namespace {
 
+bool IsChoiceOpen() { return PopupLayer::Get().CurrentlyOpenPopup() == PopupType::SelectSavedOrNew; }
+
+}  // namespace
+
+void WaitForSlides(AppHarness& app) { app.Wait(SlidingPanel::kSlideSeconds + 0.05); }
+
 void TapOnIndex(AppHarness& app, std::string_view button) {
   if (IsShown("PrivacyAccept")) app.Tap("PrivacyAccept");
   app.WaitUntil([] { return !IsShown("WaitPanel") && !IsShown("PageLists") && IsShown("Index"); });
@@ -18,12 +25,6 @@ void TapOnIndex(AppHarness& app, std::string_view button) {
   app.Tap(button);
   WaitForSlides(app);
 }
-
-bool IsChoiceOpen() { return PopupLayer::Get().CurrentlyOpenPopup() == PopupType::SelectSavedOrNew; }
-
-}  // namespace
-
-void WaitForSlides(AppHarness& app) { app.Wait(SlidingPanel::kSlideSeconds + 0.05); }
 
 void OpenPageSelector(AppHarness& app) { TapOnIndex(app, "IndexPages"); }
 
@@ -58,7 +59,8 @@ void OpenNewestDrawing(AppHarness& app) {
 void WaitForCanvas(AppHarness& app) {
   app.WaitUntil([] {
     return Navigator::Get().ActiveScreen() == ScreenType::canvas && !Coloring::Instance()->BusyLoadingColoringPage() &&
-           !IsShown("PageLists") && !IsShown("Index") && !IsShown("WaitPanel");
+           !CanvasBackground::Instance()->IsPageEntering() && !IsShown("PageLists") && !IsShown("Index") &&
+           !IsShown("WaitPanel");
   });
 }
 

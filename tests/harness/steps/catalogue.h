@@ -12,6 +12,7 @@ namespace coloring {
 // Until the screens and panels have stopped sliding.
 void WaitForSlides(AppHarness& app);
 
+void TapOnIndex(AppHarness& app, std::string_view button);
 void OpenPageSelector(AppHarness& app);
 void OpenCategory(AppHarness& app, std::string_view category);
 void OpenGallery(AppHarness& app);

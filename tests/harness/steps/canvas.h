@@ -1,0 +1,47 @@
+// Opening a drawing, colouring it, and leaving it. A pixel is one of the drawing's own, from its bottom left.
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/bitmap.h"
+#include "harness/steps/catalogue.h"
+
+namespace coloring {
+
+// ---- From the index, as are OpenPage and OpenNewestDrawing
+
+void OpenBlankPage(AppHarness& app);
+void OpenMysteryPage(AppHarness& app);
+
+// Until the canvas takes touches, which is before the page has made its entrance.
+void WaitUntilLoaded(AppHarness& app);
+
+// ---- On the canvas
+
+// One pixel well inside each region of the open page that is wide enough for a finger, the largest region first.
+std::vector<glm::ivec2> Regions();
+
+// Where the pixel is on the screen, at the present zoom; and where the whole drawing is.
+glm::vec2 OnScreen(glm::ivec2 pixel);
+Rect DrawingRect();
+
+void TapPage(AppHarness& app, glm::ivec2 pixel);
+
+// Makes it the current colour, without the palette, and taps.
+void FillWith(AppHarness& app, glm::ivec2 pixel, Color color);
+
+// Until the paint has faded in.
+void LetPaintDry(AppHarness& app);
+
+// What the screen shows there.
+Color32 PagePixel(const AppHarness& app, glm::ivec2 pixel);
+
+// The whole drawing at its own size, as it would be saved.
+Bitmap PagePicture();
+
+void Undo(AppHarness& app, int steps = 1);
+
+// Back to the index, saving if there is anything to save.
+void GoHomeAndSave(AppHarness& app);
+
+}  // namespace coloring

@@ -1,0 +1,144 @@
+#include "canvas/coloring.h"
+#include "canvas/zoom_controller.h"
+#include "engine/gfx/renderer.h"
+#include "journeys/canvas_journey.h"
+#include "tools/eyedropper/eye_dropper.h"
+#include "tools/fill/fill_drawer.h"
+
+namespace coloring {
+namespace {
+
+using FillJourney = CanvasJourney;
+
+TEST_F(FillJourney, FillsRecoloursErasesAndUndoes) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  EXPECT_THAT(PagePixel(*this, regions[1]), IsNear(kCherry, 80)) << "a tap shows at once";
+  EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
+  EXPECT_THAT(ColorOf(0), IsNear(kWhite, 0));
+
+  Fill(1, kMoss);
+  EXPECT_THAT(ColorOf(1), IsNear(kMoss, 0));
+  FillDrawer::Instance()->ActivateEraser(true);
+  Fill(1, kNavy);
+  EXPECT_THAT(ColorOf(1), IsNear(kWhite, 0));
+
+  for (const Color earlier : {kMoss, kCherry, kWhite}) {
+    Undo(*this);
+    EXPECT_THAT(PagePixel(*this, regions[1]), IsNear(earlier, 0));
+  }
+  EXPECT_TRUE(Canvas().BoolCanvasClear());
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+
+  FillDrawer::Instance()->ActivateEraser(false);
+  Fill(1, kNavy);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+}
+
+TEST_F(FillJourney, AGradientIsCentredUnderTheFingerAndComesBackOnUndoAtAnyZoom) {
+  LaunchAndOpen();
+  FillDrawer::Instance()->gradient = {.gradientType = GradientType::radial, .intensity = 1};
+  const glm::ivec2 tap{150, 200};
+  FillWith(*this, tap, kNavy);
+  const Bitmap picture = PagePicture();
+  EXPECT_THAT(picture.Pixel(tap), IsNear(kWhite, 2));
+  EXPECT_THAT(picture.Pixel(tap + glm::ivec2(140, 0)), IsNear(picture.Pixel(tap - glm::ivec2(140, 0)), 2));
+  EXPECT_THAT(picture.Pixel(picture.size - 10), IsNear(kNavy, 2));
+
+  FillWith(*this, tap, kCherry);
+  Pinch(OnScreen(regions[1]), 200, 600);
+  Undo(*this);
+  const Bitmap undone = PagePicture();
+  for (int x = 0; x < picture.Width(); x += 7) EXPECT_THAT(undone.Pixel({x, 30}), IsNear(picture.Pixel({x, 30}), 1));
+}
+
+TEST_F(FillJourney, NoWhiteShowsBetweenAFillAndItsLineAtAnyZoom) {
+  LaunchAndOpen("scales");
+  const PixelMask& lines = Coloring::Instance()->BoolReadingColor();
+  const glm::ivec2 centre = lines.Size() / 2;
+  constexpr int kReach = 40;
+  Canvas().ChangeCurColor(kBlack);
+  for (const PixelRun& run : lines.Inverted().Runs()) {
+    const bool isNearCentre =
+        std::abs(run.y - centre.y) <= kReach && run.end >= centre.x - kReach && run.begin <= centre.x + kReach;
+    const std::size_t index = run.y * lines.Size().x + run.begin;
+    if (isNearCentre && FillDrawer::Instance()->fillObjectIDForPixel()[index] == 0) TapPage(*this, {run.begin, run.y});
+  }
+  LetPaintDry(*this);
+
+  for (const float zoom : {0.6f, 1.3f, 6.9f}) {
+    ZoomController::Instance()->SetZoom(zoom);
+    const Rect area{OnScreen(centre - kReach + 2), OnScreen(centre + kReach - 2)};
+    const Bitmap shown = Renderer::ReadScreen().Cropped({area.min, area.Size()});
+    // Where two lines run together the ink is a shade thinner; a halo would be over 100.
+    EXPECT_LE(std::ranges::max(shown.data), 40) << "at zoom " << zoom;
+  }
+}
+
+TEST_F(FillJourney, AMysteryPageShowsItsLinesOnlyAsItIsFilled) {
+  Launch();
+  OpenMysteryPage(*this);
+  EXPECT_EQ(std::ranges::min(PagePicture().data), 255);
+
+  regions = Regions();
+  Fill(1, kNavy);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy));
+  const PixelRun run = Coloring::Instance()->BoolReadingColor().ClearRunAround(regions[1]);
+  EXPECT_THAT(PagePicture().Pixel({run.end + 1, run.y}), IsNear(kWhite, 100));
+}
+
+TEST_F(FillJourney, HoldingAFingerPicksTheColourInsteadOfFilling) {
+  LaunchAndOpen();
+  std::vector<Color> picked;
+  EyeDropper::OnColorPickedByEyedropper.Subscribe(&Canvas(), [&](Color color) { picked.push_back(color); });
+  Fill(1, kCherry);
+  Fill(2, kMoss);
+  Fill(2, kNavy);
+  Undo(*this);
+
+  FingerDown(OnScreen(regions[1]));
+  Wait(0.6);
+  EXPECT_EQ(Canvas().CurColor(), kCherry);
+  EXPECT_TRUE(IsShown("Drop"));
+  const Rect before = DrawingRect();
+  FingerMove(OnScreen(regions[2]));
+  RunFrames(3);
+  FingerUp();
+  Wait(0.3);
+
+  EXPECT_THAT(picked, testing::ElementsAre(kMoss));
+  EXPECT_EQ(DrawingRect(), before);
+  EXPECT_EQ(UndoSteps(), 2);
+  EXPECT_FALSE(IsShown("Drop"));
+
+  Undo(*this);
+  Hold(OnScreen(regions[2]), 0.7);
+  EXPECT_EQ(UndoSteps(), 2) << "there is nothing to pick any more, so the touch is a tap";
+}
+
+TEST_F(FillJourney, Past256ColoursTheEyedropperKnowsTheNearest) {
+  LaunchAndOpen();
+  EyeDropper& eyeDropper = *EyeDropper::Instance();
+  for (int i = 0; i < 300; ++i) eyeDropper.getColorIdForCurrentColor({static_cast<float>(i % 255) / 255, 0, 0});
+  FillWith(*this, regions[1], {0.4f, 0.02f, 0});
+  EXPECT_THAT(eyeDropper.GetColorForPositionOnCanvas(regions[1]), IsNear(Color{0.4f, 0, 0}, 0));
+}
+
+TEST_F(FillJourney, ClearingWipesThePaintAndWhatTheEyedropperKnowsOfIt) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  Canvas().askClear();
+  Wait(1);
+  Tap("Yes");
+  Wait(1);
+  EXPECT_THAT(ColorOf(1), IsNear(kWhite));
+  EXPECT_EQ(EyeDropper::Instance()->GetColorForPositionOnCanvas(regions[1]), kWhite);
+
+  Fill(2, kMoss);
+  Fill(1, kNavy);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy));
+  EXPECT_THAT(ColorOf(2), IsNear(kMoss));
+}
+
+}  // namespace
+}  // namespace coloring

@@ -1,0 +1,183 @@
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/ports/gallery.h"
+#include "foundation/ports/navigator.h"
+#include "foundation/ports/popup_layer.h"
+#include "journeys/canvas_journey.h"
+#include "tools/eyedropper/eye_dropper.h"
+#include "tools/fill/fill_drawer.h"
+
+namespace coloring {
+namespace {
+
+class SavingJourney : public CanvasJourney {
+ protected:
+  static std::vector<PagePtr> SavedDrawings() {
+    return Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved);
+  }
+
+  void RestartAndReopen() {
+    Restart();
+    OpenNewestDrawing(*this);
+  }
+};
+
+struct Setting {
+  const char* name;
+  glm::ivec2 screen;
+  const char* remoteValues;
+};
+
+class ReopeningJourney : public SavingJourney, public testing::WithParamInterface<Setting> {};
+
+TEST_P(ReopeningJourney, ADrawingComesBackPixelForPixelHoweverOftenItIsSaved) {
+  SetScreen(GetParam().screen);
+  SetRemoteValues(GetParam().remoteValues);
+  LaunchAndOpen("owl");
+  FillDrawer::Instance()->gradient = {.gradientType = GradientType::diagonal, .intensity = 0.6f, .rotation = 30};
+  Fill(0, kNavy);
+  Pinch(OnScreen(regions[1]), 100, 250);
+  Fill(1, kCherry);
+
+  for (int save = 0; save < 3; ++save) {
+    const Bitmap picture = PagePicture();
+    GoHomeAndSave(*this);
+    RestartAndReopen();
+    ASSERT_TRUE(PagePicture() == picture) << "save " << save;
+    EXPECT_FALSE(Canvas().BoolSaveNecessary());
+    Fill(2 + save, kMoss);
+  }
+  EXPECT_EQ(SavedDrawings().size(), 1);
+  Hold(OnScreen(regions[1]), 0.7);
+  EXPECT_EQ(Canvas().CurColor(), kCherry);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ReopeningJourney,
+                         testing::Values(Setting{"Phone", {1080, 1920}, "{}"},
+                                         Setting{"OddTabletWithPngs", {901, 1203}, R"({"save_as_raw": false})"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(SavingJourney, ASaveDuringAFadeHoldsTheFinishedPicture) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  Restart();
+
+  // The old paint has not even begun to fade in.
+  Coloring::Instance()->StartNormalColoring(SavedDrawings().at(0), false, true);
+  WaitUntilLoaded(*this);
+  Wait(0.6);
+  Fill(2, kMoss);
+  RestartAndReopen();
+
+  EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
+  EXPECT_THAT(ColorOf(2), IsNear(kMoss, 0));
+}
+
+TEST_F(SavingJourney, AnUndoAfterASaveAtPauseIsSavedToo) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  Pause();
+  Resume();
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+
+  Undo(*this);
+  RestartAndReopen();
+  EXPECT_THAT(ColorOf(1), IsNear(kWhite));
+
+  Fill(1, kCherry);
+  Undo(*this);
+  EXPECT_FALSE(Canvas().BoolSaveNecessary()) << "the canvas is again what is stored";
+}
+
+TEST_F(SavingJourney, ADrawingOpenedRightAfterLeavingAnotherIsNotClearedAway) {
+  LaunchAndOpen();
+  Navigator::Get().SwitchToPage(ScreenType::index);
+  RunFrames(5);
+  Coloring::Instance()->StartNormalColoring(Gallery::Get().GetColoringPageByName("lotus"), false, true);
+  WaitForCanvas(*this);
+  Fill(1, kCherry);
+  Navigator::OnAfterScreenChangeAnimation.Raise(ScreenName::NormalColoring, ScreenName::Index);
+  Wait(3);
+  EXPECT_THAT(ColorOf(1), IsNear(kCherry));
+  EXPECT_TRUE(CanvasBackground::Instance()->CleanColoringPageSprite());
+}
+
+TEST_F(SavingJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  GoHomeAndSave(*this);
+  files.FailWhen([](FileOperation operation, const std::string& path) {
+    return operation == FileOperation::Read && path.ends_with("_clean.raw");
+  });
+  OpenNewestDrawing(*this);
+  files.StopFailing();
+  EXPECT_FALSE(Canvas().DrawingEnabled());
+
+  Canvas().MarkChanged();  // As the stamp palette would.
+  GoHomeAndSave(*this);
+  OpenNewestDrawing(*this);
+  EXPECT_THAT(ColorOf(1), IsNear(kCherry));
+}
+
+TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {
+  Launch();
+  Coloring& loader = *Coloring::Instance();
+  const PagePtr owl = Gallery::Get().GetColoringPageByName("owl");
+  loader.StartNormalColoring(owl, true, true);
+  loader.ShowClearCanvas();
+  WaitForCanvas(*this);
+  loader.ShowMysteryCanvas();
+  Wait(0.2);
+
+  EXPECT_EQ(loader.CurrentPage()->Name, "owl");
+  EXPECT_NE(loader.CurrentPage(), owl) << "a save renames the entry, so it is a copy";
+}
+
+enum class Fault { OneOperationFails, ThePowerGoes };
+
+class FailingSaveJourney : public SavingJourney, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FailingSaveJourney, LeavesTheOldOrTheNewDrawingWhicheverOperationItHits) {
+  SetScreen({540, 960});
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  RestartAndReopen();
+
+  Color stored = kCherry;
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    const Color wanted = stored == kCherry ? kNavy : kCherry;
+    Fill(1, wanted);
+    GetParam() == Fault::ThePowerGoes ? files.FailChangesFrom(operation) : files.FailChange(operation);
+    Pause();
+    Resume();
+    RunFrames(3);
+    const bool wasToldOfFailure = PopupLayer::Get().CurrentlyOpenPopup() == PopupType::Notification;
+    EXPECT_EQ(Canvas().BoolSaveNecessary(), wasToldOfFailure);
+    const bool wasHit = files.FailureCount() > 0;
+
+    Canvas().SetBoolSaveNecessary(false);  // Closing the app must not get a second try.
+    Quit();
+    files.StopFailing();
+    RestartAndReopen();
+
+    ASSERT_EQ(SavedDrawings().size(), 1);
+    const Color32 shown = PagePicture().Pixel(regions[1]);
+    if (!wasToldOfFailure || shown == wanted.ToBytes()) stored = wanted;
+    ASSERT_THAT(shown, IsNear(stored, 0));
+    ASSERT_EQ(EyeDropper::Instance()->GetColorForPositionOnCanvas(regions[1]), stored) << "the files are of one save";
+    if (!wasHit) {
+      EXPECT_GT(operation, 5);
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(When, FailingSaveJourney, testing::Values(Fault::OneOperationFails, Fault::ThePowerGoes),
+                         [](const auto& test) {
+                           return test.param == Fault::ThePowerGoes ? "ThePowerGoes" : "OneFails";
+                         });
+
+}  // namespace
+}  // namespace coloring
