@@ -1,6 +1,7 @@
 #include "engine/gfx/texture.h"
 
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/core/per_run.h"
@@ -12,6 +13,10 @@ namespace coloring {
 namespace {
 
 constexpr Color32 kNothing{0, 0, 0, 0};
+
+// On the GPU a compressed texture takes up to eight times its size, so only a few screenfuls of them stay there.
+constexpr std::size_t kMaxExpanded = 32;
+PerRun<std::deque<std::weak_ptr<const Texture>>> expanded;  // The longest undrawn first.
 
 bool LooksOpaque(const Bitmap& bitmap) {
   return !HasAlpha(bitmap.format) || (bitmap.format == TextureFormat::RGBA32 && AllOpaque(bitmap.data));
@@ -98,6 +103,7 @@ void Texture::Resize(glm::ivec2 size) {
 }
 
 GpuTexture& Texture::ForSampling() const {
+  if (IsCompressed(_format)) CountAsRecentlyDrawn();
   if (IsUploaded()) return *_gpu;
   // Compressed pixels are small, and would lose quality on the way back.
   const bool keep = _pixels && (_options.keepPixels || IsCompressed(_format));
@@ -115,6 +121,16 @@ GpuTexture& Texture::ForDrawing() {
   _isOpaque = !HasAlpha(_format);
   Changed();
   return *_gpu;
+}
+
+void Texture::CountAsRecentlyDrawn() const {
+  std::erase_if(*expanded, [this](const auto& other) { return other.expired() || other.lock().get() == this; });
+  if (expanded->size() == kMaxExpanded) {
+    // One that has been drawn into since is no longer compressed, and has no other copy of its pixels.
+    if (const auto oldest = expanded->front().lock(); IsCompressed(oldest->_format)) oldest->_gpu.reset();
+    expanded->pop_front();
+  }
+  expanded->push_back(weak_from_this());
 }
 
 bool Texture::IsUploaded() const { return _gpu && _gpu->IsAlive(); }

@@ -25,7 +25,7 @@ class Texture;
 class GpuTexture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Throws for a bitmap that is not valid.
   static TexturePtr Create(Bitmap bitmap, TextureOptions options = {});
@@ -73,6 +73,7 @@ class Texture {
 
  private:
   bool IsUploaded() const;
+  void CountAsRecentlyDrawn() const;
   void Changed();
 
   glm::ivec2 _size;

@@ -18,6 +18,21 @@ TEST(Texture, CanBeMadeChangedAndReadWithoutARunOrGl) {
   EXPECT_THROW(texture->Update({2, 0}, Row({kRed, kRed})), std::out_of_range);
 }
 
+TEST_F(TextureTest, ACompressedOneThatHasMadeRoomForOthersIsDrawnAsBefore) {
+  const Bitmap blocks = Noise({4, 4}, DXT1);
+  const TexturePtr untouched = Texture::Create(blocks), drawnInto = Texture::Create(blocks);
+  const TexturePtr copy = Texture::CreateTarget({4, 4}, RGB24);
+  Renderer::Blit(drawnInto, copy);
+  Renderer::Blit(untouched, drawnInto);
+
+  std::vector<TexturePtr> others;
+  for (int i = 0; i < 40; ++i) Renderer::Blit(others.emplace_back(Texture::Create(blocks)), copy);
+  for (const TexturePtr& texture : {untouched, drawnInto}) {
+    Renderer::Blit(texture, copy);
+    EXPECT_EQ(copy->Read(), blocks.Converted(RGB24));
+  }
+}
+
 TEST_F(TextureTest, ComesBackFromTheGpuAsItWent) {
   for (const Bitmap& bitmap : {Noise({5, 3}), Noise({5, 3}, RGB24), Noise({5, 3}, ARGB32), Noise({5, 3}, DXT1),
                                Bitmap{{3, 1}, Alpha8, {0, 100, 255}}, Row({kRed.WithAlpha(0.2f), kTransparent})}) {
