@@ -58,6 +58,13 @@ Node& AddBadge(Node& parent, std::string_view icon, Color color, const Placement
   return badge;
 }
 
+Node& AddChosenRing(Node& face) {
+  Node& ring = face.AddInactiveChild("Chosen", Placement::Fill());
+  ring.Add<RoundedRect>(
+      RoundedRect::Config{.color = kTransparent, .radius = RoundedRect::kRound, .border = {2.5f, theme::kInk}});
+  return ring;
+}
+
 Node& AddWaitDots(Node& parent, const Placement& placement) {
   Node& dots = parent.AddChild("WaitDots", placement);
   constexpr std::array kColors{theme::kAccent, theme::kSun, theme::kTeal};

@@ -31,6 +31,9 @@ Image& AddIcon(Node& parent, std::string_view icon, Color color, float share = 0
 // A white icon on a coloured disc.
 Node& AddBadge(Node& parent, std::string_view icon, Color color, const Placement& placement);
 
+// The ring that marks a round button as the chosen one. It starts hidden.
+Node& AddChosenRing(Node& face);
+
 // Three dots that hop while the node is active.
 Node& AddWaitDots(Node& parent, const Placement& placement = Placement::Centered({72, 16}));
 

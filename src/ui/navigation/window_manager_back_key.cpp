@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "ui/navigation/window_manager.h"
+#include "ui/panels/popup_controller.h"
 #include "ui/popups/popup_manager.h"
 
 namespace coloring {
@@ -14,6 +15,7 @@ void WindowManager::handleBackButton() {
   Log::Info("WindowManager: BackButton");
   if (!Application::HasFocus() || _config.popupPrivacyPolicy->IsActiveInHierarchy()) return;
   if (PopupLayer::Get().IsPopupOpen()) return PopupLayer::Get().CloseAllPopups();
+  if (PopupController* panels = PopupController::Instance(); panels && panels->DismissOpenPanel()) return;
   // Leaving now would strand the page that is being loaded.
   if (_config.BlockAllUserInputPanel->IsActiveSelf()) return;
 

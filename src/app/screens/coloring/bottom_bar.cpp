@@ -1,0 +1,130 @@
+#include "app/screens/coloring/bottom_bar.h"
+
+#include <algorithm>
+
+#include "app/kit/buttons.h"
+#include "app/kit/shapes.h"
+#include "app/screens/canvas_stage.h"
+#include "app/screens/coloring/bar_layout.h"
+#include "app/screens/coloring/finish.h"
+#include "app/screens/coloring/style_bar.h"
+#include "app/screens/coloring/tool_menu.h"
+#include "canvas/drawer_main.h"
+#include "ui/shell/bottom_bar_controller.h"
+#include "ui/shell/bottom_bar_view.h"
+#include "ui/shell/undo_button_view.h"
+
+namespace coloring {
+namespace {
+
+using bar_layout::InColumn;
+using bar_layout::kColumnBottom;
+using bar_layout::kColumnWidth;
+using bar_layout::kLowerButton;
+using bar_layout::kUpperButton;
+
+BottomBarController& Bar() { return *BottomBarController::Instance(); }
+
+void AddSurface(Node& bar) {
+  Node& surface = bar.AddChild("Surface", Placement::Fill());
+  surface.Add<RoundedRect>(RoundedRect::Config{.color = theme::kPaper,
+                                               .radius = CornerRadii::Top(theme::kCardRadius),
+                                               .shadow = {.color = theme::kInk.WithAlpha(0.1f), .blur = 5}});
+  surface.Add<TouchArea>();
+}
+
+Node& AddUndo(Node& bar, Node& controllers) {
+  const Placement aboveTheBar = InColumn(anchor::kTopLeft, theme::kMargin + theme::kRoundButtonSize / 2);
+  Button& button = kit::AddRoundButton(bar, "Undo", aboveTheBar, {"arrow-counterclockwise"});
+  Node& node = button.GetNode();
+  auto& view = controllers.Add<UndoButtonView>(UndoButtonView::Config{node, node.FindDescendant("Icon")});
+  button.OnClick.Subscribe(&view, &UndoButtonView::HandleUndoClick);
+  return node;
+}
+
+// Returns what shows while it is on.
+Node& AddEraser(Node& colorBar) {
+  Button& button = kit::AddRoundButton(colorBar, "Eraser", InColumn(anchor::kBottomRight, kUpperButton),
+                                       {"eraser-fill"}, [] { Bar().ToggleEraser(); });
+  // The text tool borrows the colour bar, but has nothing to erase.
+  DrawerMain::OnDrawingModeChange.Subscribe(
+      &button, [&button](DrawingModes mode) { button.GetNode().SetActive(mode != DrawingModes::text); });
+
+  Node& indicator = kit::AddBadge(kit::FaceOf(button), "eraser-fill", theme::kAccent, Placement::Fill());
+  indicator.SetName("EraserOn");
+  indicator.SetActive(false);
+  return indicator;
+}
+
+void AddRainbow(Node& colorBar, BottomBarController::Config& config) {
+  Button& button = kit::AddButton(colorBar, "Rainbow", InColumn(anchor::kBottomRight, kLowerButton),
+                                  [] { Bar().HandleRainbowButtonClick(); });
+  Node& face = kit::FaceOf(button);
+  kit::AddDisc(face, "Disc", Placement::Fill(), theme::kCard, kit::kSoftShadow);
+  kit::AddPicture(face, "Pictures/rainbow", Placement::Fill(Insets::All(4)));
+  config.rainbowButton = button.GetNode();
+  config.rainbowActiveIndicator = kit::AddChosenRing(face);
+}
+
+// Centred, unless the screen is so narrow that a full row needs the room opposite the undo button.
+Placement SwatchRowPlacement(float barWidth) {
+  constexpr float kFullRow = 360;
+  const float right = std::clamp(barWidth - kColumnWidth - kFullRow, 6.f, kColumnWidth);
+  return Placement::Between(anchor::kTopLeft, anchor::kTopRight,
+                            {.left = kColumnWidth, .bottom = 9, .right = right, .top = -55});
+}
+
+Node& AddColorBar(Node& panel, BottomBarController::Config& config) {
+  Node& colorBar = panel.AddChild("ColorBar", Placement::Fill());
+
+  // PENDING(palette): the swatch row, above the bar
+  colorBar.AddChild("Swatches", SwatchRowPlacement(colorBar.Size().x));
+
+  // PENDING(palette): the shades, between the two columns of buttons
+  colorBar.AddChild("Shades",
+                    Placement::Fill({.left = kColumnWidth, .bottom = kColumnBottom, .right = kColumnWidth, .top = 14}));
+
+  // PENDING(palette): the families, along the bottom
+  colorBar.AddChild("Families", Placement::Bottom(52, 18, theme::kMargin));
+
+  config.eraserActiveIndicator = AddEraser(colorBar);
+  AddRainbow(colorBar, config);
+  return colorBar;
+}
+
+}  // namespace
+
+BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const CanvasStage& stage) {
+  BottomBar built;
+  Node& bar = parent.AddChild("BottomBar", Placement::Bottom(theme::kBottomBarHeight));
+  BottomBarController::Config config{.undoButton = AddUndo(bar, controllers), .rtBottomBar = bar};
+  Node& behindTheBar = bar.AddChild("SettingsBar", Placement::Fill());
+  AddSurface(bar);
+
+  Node& coloring = bar.AddChild("ColoringGUI", Placement::Fill());
+  config.drawingTools = AddColorBar(coloring, config);
+
+  // The left column stays, for the way to the other tools.
+  const Placement besideTheColumn = Placement::Fill({.left = kColumnWidth});
+  // PENDING(stickers): the stamp palette (StampController)
+  config.stamps = coloring.AddChild("StampBar", besideTheColumn);
+
+  // PENDING(stickers): the font buttons; built.fonts is their TextController
+  config.fonts = coloring.AddChild("FontBar", besideTheColumn);
+
+  config.styleSettingsButton = BuildStyleBar(coloring, behindTheBar, controllers);
+  config.backButton = kit::AddRoundButton(coloring, "BackToFill", InColumn(anchor::kBottomLeft, kLowerButton),
+                                          {"arrow-left"}, [] { Bar().GoBackToFillTool(); })
+                          .GetNode();
+  config.backButton->SetActive(false);
+  BuildToolMenu(coloring);
+
+  // PENDING(mandala): the creator's toolbar, and its clear button above the bar at the right, as AddUndo places its own
+  Node& creator = bar.AddChild("CreateMandalaGUI", Placement::Fill());
+
+  controllers.Add<BottomBarView>(BottomBarView::Config{coloring, creator, BuildFinishBar(bar)});
+  built.controller = controllers.Add<BottomBarController>(config);
+  return built;
+}
+
+}  // namespace coloring

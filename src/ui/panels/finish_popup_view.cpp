@@ -1,0 +1,37 @@
+#include "ui/panels/finish_popup_view.h"
+
+#include "foundation/analytics/analytics_handler.h"
+#include "foundation/storage/save_load.h"
+#include "ui/panels/popup_view.h"
+#include "ui/shell/ui2020_main_controller.h"
+
+namespace coloring {
+
+using action_category::kFinishPopup;
+
+void FinishPopupView::OnCreate() {
+  // PENDING(services): show FBButton and WhatsAppButton if Sharing IsPackageInstalledOnAndroid
+}
+
+void FinishPopupView::SharePageWithMethod(const std::string& method) {
+  SaveLoad::Instance()->ShareOnNextFrame(method);
+  AnalyticsHandler::LogAction(kFinishPopup, "Share Button " + method);
+}
+
+void FinishPopupView::ClosePopup() {
+  AnalyticsHandler::LogAction(kFinishPopup, "X-close Button ");
+  _config.PUView->tryCloseCurrentlyOpenPopup();
+}
+
+void FinishPopupView::handlePuzzleButton() {
+  AnalyticsHandler::LogAction(kFinishPopup, "Puzzle Button");
+  // PENDING(services): Puzzle puzzleFromCanvas
+  _config.PUView->tryCloseCurrentlyOpenPopupInstantly();
+}
+
+void FinishPopupView::handleHomeButton() {
+  _config.PUView->tryCloseCurrentlyOpenPopup();
+  UI2020MainController::Instance()->GoHomeAfterFinish("Home Button ", kFinishPopup);
+}
+
+}  // namespace coloring

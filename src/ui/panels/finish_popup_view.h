@@ -1,0 +1,33 @@
+// The buttons of the finish popup.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace coloring {
+
+class PopupView;
+
+class FinishPopupView : public Component {
+ public:
+  struct Config {
+    Handle<Node> FBButton;  // These two are hidden until their apps are found.
+    Handle<Node> WhatsAppButton;
+    Handle<PopupView> PUView;
+  };
+
+  explicit FinishPopupView(Config config) : _config(std::move(config)) {}
+
+  void SharePageWithMethod(const std::string& method);
+  void ClosePopup();
+  void handlePuzzleButton();
+  void handleHomeButton();
+
+ private:
+  void OnCreate() override;
+
+  Config _config;
+};
+
+}  // namespace coloring

@@ -1,0 +1,61 @@
+#include "canvas/drawer_main.h"
+#include "foundation/analytics/analytics_handler.h"
+#include "foundation/ports/navigator.h"
+#include "tools/eyedropper/eye_dropper.h"
+#include "tools/fill/fill_drawer.h"
+#include "ui/panels/popup_view.h"
+#include "ui/shell/bottom_bar_controller.h"
+#include "ui/style_bar/extend_bar_view.h"
+#include "ui/tool_menu/tool_selector_view.h"
+
+namespace coloring {
+
+void BottomBarController::ListenForTheEndOfErasing() {
+  const auto backToTheOldColor = [this] { DisableEraserIfEnabled(true); };
+  PopupView::OnOpenPopup.Subscribe(this, backToTheOldColor);
+  DrawerMain::OnUndoDrawingAction.Subscribe(this, backToTheOldColor);
+  EyeDropper::OnEyeDropperActivated.Subscribe(this, backToTheOldColor);
+  Navigator::OnBeforeScreenChange.Subscribe(this, backToTheOldColor);
+  ToolSelectorView::ToolsMenuShow.Subscribe(this, [backToTheOldColor](bool shown) {
+    if (shown) backToTheOldColor();
+  });
+  ExtendBarView::OnExtendBarShow.Subscribe(this, [backToTheOldColor](extendBarCurrentStatus status) {
+    if (status != extendBarCurrentStatus::Closed) backToTheOldColor();
+  });
+
+  // The colour that the user has just chosen must not give way to the remembered one.
+  // PENDING(palette): DisableEraserIfEnabled(false) on OnSpecificColorButtonClicked, OnChangePrimaryColor and
+  // OnSwatchButtonActivated
+}
+
+void BottomBarController::ToggleEraser() { EraserActivated() ? DisableEraserIfEnabled(true) : ActivateEraser(); }
+
+void BottomBarController::ActivateEraser() {
+  const DrawingModes mode = DrawerMain::Instance()->ActiveDrawingMode();
+  AnalyticsHandler::LogAction(action_category::kColoring, "Select Texttool: From " + std::string(NameOf(mode)));
+  if (mode == DrawingModes::fill) {
+    FillDrawer::Instance()->SetEraserActivated(true);
+  } else if (mode == DrawingModes::line) {
+    // PENDING(mandala): LineDrawer SetEraserActivated(true)
+  } else {
+    return;
+  }
+
+  // PENDING(palette): DeactivateAllSpecificButtons
+  _config.eraserActiveIndicator->SetActive(true);
+  // PENDING(palette): remember CurrentlyActiveSwatchButtonView in _activatedSwatchButtonBeforeEraser, and ShowInactive
+  OnEraserEnabled.Raise();
+}
+
+void BottomBarController::DisableEraserIfEnabled([[maybe_unused]] bool activateSwatchButtonIfActivatedBefore) {
+  if (!EraserActivated()) return;
+  // Both, for the tool may have changed since the eraser came on.
+  FillDrawer::Instance()->SetEraserActivated(false);
+  // PENDING(mandala): LineDrawer SetEraserActivated(false)
+  _config.eraserActiveIndicator->SetActive(false);
+
+  // PENDING(palette): MakeActive on the remembered swatch if asked, and forget it
+  OnEraserDisabled.Raise();
+}
+
+}  // namespace coloring
