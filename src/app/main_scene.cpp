@@ -2,6 +2,7 @@
 
 #include "app/kit/shapes.h"
 #include "app/screens/canvas_stage.h"
+#include "app/screens/coloring/coloring_screen.h"
 #include "app/screens/index_screen.h"
 #include "app/screens/page_lists.h"
 #include "app/screens/popups.h"
@@ -16,6 +17,7 @@
 #include "foundation/scene_layers.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/shell/gui_selector.h"
 
 namespace coloring {
 namespace {
@@ -38,8 +40,11 @@ void BuildMainScene(Node& scene) {
   BuildFoundation(scene);
   scene.AddChild("StartUpJobs").Add<AppStartDelayedMethodHandler>();
 
-  [[maybe_unused]] const CanvasStage stage = BuildCanvasStage(scene);
-  // PENDING(shell): the coloring screen, in stage.guiContainer
+  const CanvasStage stage = BuildCanvasStage(scene);
+  scene.AddChild("GUISelector")
+      .Add<GUISelector>(GUISelector::Config{
+          .coloringUiTemplate = [stage](Node& parent) -> Node& { return BuildColoringScreen(parent, stage); },
+          .parent = stage.guiContainer});
 
   Node& screens = AddUiLayer(scene, sorting_layer::kScreens);
   const IndexScreen index = BuildIndexScreen(screens);

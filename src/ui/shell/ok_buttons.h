@@ -1,4 +1,5 @@
-// When there is something to say OK to, and the OK buttons for a layout that keeps them in view and only lights them up.
+// When there is something to say OK to, and the OK buttons for a layout that keeps them in view and only lights them
+// up.
 #pragma once
 
 #include <functional>

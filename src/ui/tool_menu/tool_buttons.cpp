@@ -52,11 +52,16 @@ void ToolButtonView::OnCreate() {
 
 void ToolButtonView::HandleClickOnThisButton() const {
   switch (_config.modeOfThisButton) {
-    case DrawingModes::line: return Select("Line tool").ChangeDrawingModeToLine(true);
-    case DrawingModes::stamp: return Select("Stamp tool").ChangeDrawingModeToStamp(true);
-    case DrawingModes::fill: return Select("Fill tool").ChangeDrawingModeToFill(true);
-    case DrawingModes::text: return Select("Text tool").ChangeDrawingModeToText(true);
-    case DrawingModes::erase: return;
+    case DrawingModes::line:
+      return Select("Line tool").ChangeDrawingModeToLine(true);
+    case DrawingModes::stamp:
+      return Select("Stamp tool").ChangeDrawingModeToStamp(true);
+    case DrawingModes::fill:
+      return Select("Fill tool").ChangeDrawingModeToFill(true);
+    case DrawingModes::text:
+      return Select("Text tool").ChangeDrawingModeToText(true);
+    case DrawingModes::erase:
+      return;
   }
 }
 

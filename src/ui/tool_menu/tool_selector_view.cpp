@@ -56,11 +56,16 @@ void ToolSelectorView::HandleExtendBarChange(extendBarCurrentStatus status) {
 
 void ToolSelectorView::SwitchToolButtonToMode(DrawingModes mode) {
   switch (mode) {
-    case DrawingModes::line: return SwitchToolButton(*_config.lineButton);
-    case DrawingModes::stamp: return SwitchToolButton(*_config.stampButton);
-    case DrawingModes::fill: return SwitchToolButton(*_config.fillButton);
-    case DrawingModes::text: return SwitchToolButton(*_config.textButton);
-    case DrawingModes::erase: return;
+    case DrawingModes::line:
+      return SwitchToolButton(*_config.lineButton);
+    case DrawingModes::stamp:
+      return SwitchToolButton(*_config.stampButton);
+    case DrawingModes::fill:
+      return SwitchToolButton(*_config.fillButton);
+    case DrawingModes::text:
+      return SwitchToolButton(*_config.textButton);
+    case DrawingModes::erase:
+      return;
   }
 }
 

@@ -113,9 +113,10 @@ BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const
   config.fonts = coloring.AddChild("FontBar", besideTheColumn);
 
   config.styleSettingsButton = BuildStyleBar(coloring, behindTheBar, controllers);
-  config.backButton = kit::AddRoundButton(coloring, "BackToFill", InColumn(anchor::kBottomLeft, kLowerButton),
-                                          {"arrow-left"}, [] { Bar().GoBackToFillTool(); })
-                          .GetNode();
+  config.backButton =
+      kit::AddRoundButton(coloring, "BackToFill", InColumn(anchor::kBottomLeft, kLowerButton), {"arrow-left"}, [] {
+        Bar().GoBackToFillTool();
+      }).GetNode();
   config.backButton->SetActive(false);
   BuildToolMenu(coloring);
 

@@ -61,7 +61,8 @@ Sprite DabOf(const BrushStyle& style) { return LoadSprite("LineTextures/" + std:
 Node& AddTrack(Node& behindTheBar) {
   Node& window = behindTheBar.AddChild("Window", Placement::Fill({.top = -theme::kBottomBarHeight}));
   window.SetClipsChildren(true);
-  return window.AddChild("Track", Placement::Bottom(0, theme::kBottomBarHeight + bar_layout::kFloat, bar_layout::kFloat));
+  return window.AddChild("Track",
+                         Placement::Bottom(0, theme::kBottomBarHeight + bar_layout::kFloat, bar_layout::kFloat));
 }
 
 Node& AddSelector(Node& track, const std::string& name, int rows) {
@@ -79,8 +80,9 @@ Button& AddChoice(Node& card, std::string name, int row, float place) {
   const float width = (card.Size().x - 2 * kPadding) / kPlaces;
   const glm::vec2 center{kPadding + (place + 0.5f) * width,
                          -kHeadingHeight - (static_cast<float>(row) + 0.5f) * kRowHeight};
-  return kit::AddButton(card, std::move(name),
-                        Placement::At(anchor::kTopLeft, center, glm::vec2(std::min(width - 2, theme::kRoundButtonSize))));
+  return kit::AddButton(
+      card, std::move(name),
+      Placement::At(anchor::kTopLeft, center, glm::vec2(std::min(width - 2, theme::kRoundButtonSize))));
 }
 
 gradientButtonController& AddGradientPreview(Node& face, const GradientSettings& gradient, float inset) {
@@ -132,7 +134,8 @@ class BrushChoices {
   void MarkChosen(int first) {
     Node& ring = kit::AddChosenRing(kit::FaceOf(*_buttons[first]));
     ring.SetActive(true);
-    for (Button* button : _buttons) button->OnClick.Subscribe(&ring, [&ring, button] { ring.SetParent(kit::FaceOf(*button)); });
+    for (Button* button : _buttons)
+      button->OnClick.Subscribe(&ring, [&ring, button] { ring.SetParent(kit::FaceOf(*button)); });
   }
 
   std::vector<Handle<Image>> examples;

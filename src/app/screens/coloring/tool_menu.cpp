@@ -30,9 +30,8 @@ Node& AddCard(Node& bar) {
                              .anchoredPosition = {bar_layout::kFloat, bar_layout::kFloat},
                              .sizeDelta = {0, 112}});
   card.Add<TouchArea>();
-  card.Add<LinearLayout>(LinearLayout::Config{.padding = {.left = 26, .bottom = kCaptionHeight - 4, .right = 26},
-                                              .spacing = kSpacing,
-                                              .fitContent = true});
+  card.Add<LinearLayout>(LinearLayout::Config{
+      .padding = {.left = 26, .bottom = kCaptionHeight - 4, .right = 26}, .spacing = kSpacing, .fitContent = true});
   return card;
 }
 
@@ -64,7 +63,8 @@ void BuildToolMenu(Node& bar) {
       .expandedPanel = card,
       .fillButton =
           add({"ToolFill", DrawingModes::fill, "paint-bucket", theme::kAccent, &Actions::ChangeDrawingModeToFill}),
-      .lineButton = add({"ToolLine", DrawingModes::line, "brush-fill", theme::kTeal, &Actions::ChangeDrawingModeToLine}),
+      .lineButton =
+          add({"ToolLine", DrawingModes::line, "brush-fill", theme::kTeal, &Actions::ChangeDrawingModeToLine}),
       .stampButton =
           add({"ToolStamp", DrawingModes::stamp, "emoji-smile-fill", theme::kSun, &Actions::ChangeDrawingModeToStamp}),
       .textButton = add({"ToolText", DrawingModes::text, "fonts", theme::kViolet, &Actions::ChangeDrawingModeText}),
