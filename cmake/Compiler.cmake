@@ -27,5 +27,6 @@ if(COLORING_SANITIZE)
   add_link_options(-fsanitize=${COLORING_SANITIZE})
 endif()
 if(COLORING_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang 14 cannot compile a coroutine with the check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -8,7 +8,7 @@
 
 namespace coloring {
 
-class Bitmap;
+struct Bitmap;
 class CurrentDrawingModel;
 
 enum class CaptureContent {

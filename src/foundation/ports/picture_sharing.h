@@ -7,7 +7,7 @@
 
 namespace coloring {
 
-class Bitmap;
+struct Bitmap;
 
 enum class sharingMethods { Facebook, Whatsapp, Twitter, Email, Puzzle, General };
 

@@ -70,7 +70,8 @@ ColoringPageTypes KindOnceSaved(ColoringPageTypes kind) {
 std::string WithoutTimestamp(std::string_view name) {
   const auto fits = [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; };
   for (const std::string_view stamp : {"_00_00_00_00_00_00", "00_00_00_00_00_00", "00_00_00_00_00"}) {
-    if (!std::ranges::search(name, stamp, fits).empty()) return std::string(name.substr(0, name.size() - stamp.size()));
+    if (std::search(name.begin(), name.end(), stamp.begin(), stamp.end(), fits) == name.end()) continue;
+    return std::string(name.substr(0, name.size() - stamp.size()));
   }
   return std::string(name);
 }

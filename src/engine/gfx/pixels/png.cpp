@@ -76,7 +76,8 @@ Bytes EncodePng(const Bitmap& bitmap) {
   spng_ihdr header{.width = static_cast<std::uint32_t>(bitmap.size.x),
                    .height = static_cast<std::uint32_t>(bitmap.size.y),
                    .bit_depth = 8,
-                   .color_type = HasAlpha(format) ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR};
+                   .color_type = static_cast<std::uint8_t>(HasAlpha(format) ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA
+                                                                            : SPNG_COLOR_TYPE_TRUECOLOR)};
   Check(spng_set_png_stream(context.get(), Append, &file));
   Check(spng_set_ihdr(context.get(), &header));
   Check(spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel));
