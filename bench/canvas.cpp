@@ -82,6 +82,8 @@ const Scenario kPan("Pan", [](Figures& figures) {
 const Scenario kOpenAndSave("OpenAndSave", [](Figures& figures) {
   BenchApp app;
   app.Launch();
+  OpenPageSelector(app);
+  app.FramesOf([&] { WaitForThumbnails(app); });
   const auto open = [&](const PagePtr& page) {
     app.TakeFrameTimes();
     Coloring::Instance()->StartNormalColoring(page, false, true);
