@@ -17,7 +17,6 @@ void FillLayer::Paint(const FillPaint& paint, glm::vec2 centerPosition) {
   painter.gradient = paint.gradient;
   painter.gradient.gradientColor = kWhite;
   painter.setSpriteRenderSquareGradient(centerPosition, paint.color, Texture::CreateTarget(painted.Size()));
-  painter.FillTexture()->SetFilter(FilterMode::Point);
 
   const MaterialPtr material = Material::Create("gradient_fill");
   material->Set("uPaint", painter.FillTexture())
