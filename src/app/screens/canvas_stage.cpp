@@ -12,7 +12,9 @@
 #include "canvas/touch/set_drag_treshold.h"
 #include "canvas/undo/coloring_combiner.h"
 #include "canvas/zoom_controller.h"
+#include "catalogue/startup/app_start_delayed_method_handler.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/renderer.h"
 #include "foundation/scene_layers.h"
 #include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
@@ -45,16 +47,40 @@ LineArtView::Materials LineArtMaterials() {
           .ColoringPageFastMaterialAfterBake = lineArt()};
 }
 
+FillLayer& AddFillLayer(Node& parent, std::string name, const GradientMasks& masks) {
+  Node& layer = parent.AddChild(std::move(name), Placement::Fill());
+  layer.SetOpacity(kFreshFillOpacity);
+  layer.Add<GradientPainter>(GradientSettings{}, masks);
+  return layer.Add<FillLayer>();
+}
+
 fillArea& AddFillArea(Node& parent, const GradientMasks& masks) {
   Node& area = parent.AddChild("fillObject");
-  const auto addLayer = [&](std::string name, bool isFirst) -> FillLayer& {
-    Node& layer = area.AddChild(std::move(name), Placement::Fill());
-    layer.SetActive(isFirst);
-    layer.SetOpacity(kFreshFillOpacity);
-    layer.Add<GradientPainter>(GradientSettings{}, masks);
-    return layer.Add<FillLayer>();
-  };
-  return area.Add<fillArea>(fillArea::Config{{addLayer("fillObject1", true), addLayer("fillObject2", false)}});
+  const fillArea::Config config{{AddFillLayer(area, "fillObject1", masks), AddFillLayer(area, "fillObject2", masks)}};
+  config.layers[1]->GetNode().SetActive(false);
+  return area.Add<fillArea>(config);
+}
+
+// A shader is compiled when it first draws, which would stall the first taps. So each draws once, unseen.
+void WarmUpShaders() {
+  constexpr glm::ivec2 kSize{60, 60};
+  Node& scratch = Scene::Root().AddChild("WarmUp", Placement::Centered(kSize));
+  scratch.SetLayer(scratch.Name());
+
+  Mesh shape{.texture = Texture::Create(Bitmap::Filled(kSize, {.a = 128}, TextureFormat::Alpha8))};
+  Image& lineArt = scratch.AddChild("LineArt", Placement::Fill()).Add<Image>();
+  lineArt.SetTexture(Texture::Create(shape.texture->Read()));
+  lineArt.SetMaterial(LineArtMaterials().ColoringPageMainMaterial);
+
+  shape.texture->SetFilter(FilterMode::Point);
+  shape.AddQuad(scratch.LocalRect());
+  for (const GradientType type : {GradientType::none, GradientType::radial, GradientType::ripple}) {
+    FillLayer& layer = AddFillLayer(scratch, "Fill", GradientMasks::Load());
+    layer.SetShape(std::make_shared<const SealedMesh>(shape));
+    layer.Paint({kBlack, {.gradientType = type, .rotation = type == GradientType::ripple ? 1.f : 0.f}}, {});
+  }
+  Renderer::Render({scratch.WorldBounds(), scratch.Layer()}, Texture::CreateTarget(kSize, TextureFormat::RGB24));
+  scratch.Destroy();
 }
 
 void AddFillTools(const CanvasStage& stage, Node& bubbleParent) {
@@ -135,6 +161,7 @@ CanvasStage BuildCanvasStage(Node& sceneRoot) {
                             .guiContainer = guiContainer};
   AddFillTools(handles, ui.AddChild("EyeDropperLayer", Placement::Fill()));
   handles.tools->AddChild(std::string(tool_node::kLine)).Add<LineDrawer>(LineDrawer::Config{.parentTransform = paint});
+  AppStartDelayedMethodHandler::AddMethod(WarmUpShaders);
   return handles;
 }
 
