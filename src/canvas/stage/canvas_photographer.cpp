@@ -89,6 +89,7 @@ StampsAndTexts CanvasPhotographer::CollectStampsAndTexts() {
 
 void CanvasPhotographer::PrepareCapture(glm::ivec2 drawingSize) {
   _renderTexture = Texture::CreateTarget(drawingSize, TextureFormat::RGB24);
+  _renderTexture->ForDrawing();  // Its memory is claimed now, so that leaving the page stays quick.
 }
 
 Bitmap CanvasPhotographer::Capture(CaptureContent content) {

@@ -89,8 +89,19 @@ Bitmap Texture::Read() const { return _pixels ? *_pixels : Read({{}, _size}); }
 Bitmap Texture::Read(PixelRect area) const {
   if (_pixels) return _pixels->Cropped(area);
   if (!IsUploaded()) return Bitmap::Filled(area.size, kNothing, _format);
-  Bitmap pixels = _gpu->Read(area);
-  return pixels.format == _format ? std::move(pixels) : pixels.Converted(_format);
+  if (_format == TextureFormat::RGBA32) return _gpu->Read(area);
+  if (IsCompressed(_format)) return _gpu->Read(area).Converted(_format);
+
+  // The GPU gives RGBA. Strips spare a second whole picture, whose fresh memory costs more than the conversion does.
+  constexpr int kStripHeight = 16;
+  Bitmap pixels{area.size, _format};
+  pixels.data.reserve(Bitmap::ByteSize(area.size, _format).value());
+  for (int y = 0; y < area.size.y; y += kStripHeight) {
+    const PixelRect strip{area.min + glm::ivec2(0, y), {area.size.x, std::min(kStripHeight, area.size.y - y)}};
+    const Bytes rows = _gpu->Read(strip).Converted(_format).data;
+    pixels.data.insert(pixels.data.end(), rows.begin(), rows.end());
+  }
+  return pixels;
 }
 
 Color32 Texture::ReadPixel(glm::ivec2 at) const {
