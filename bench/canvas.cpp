@@ -22,10 +22,10 @@ void FillMany(BenchApp& app, const std::vector<glm::ivec2>& regions, int count) 
   app.Wait(2);
 }
 
-// Zoomed in a little, so that the page can move and nearly all of it still shows.
-double PanningFrame(BenchApp& app) {
+// By default zoomed in just a little, so that the page can move and nearly all of it still shows.
+double PanningFrame(BenchApp& app, float zoom = 1.2f) {
   constexpr glm::vec2 kCentre{540, 1200}, kSwing{40, 0};
-  app.Pinch(kCentre, 400, 480);
+  app.Pinch(kCentre, 100, 100 * zoom);
   app.Wait(1);
   app.FingerDown(kCentre);
   const double frame = Median(app.FramesOf([&] {
@@ -36,7 +36,7 @@ double PanningFrame(BenchApp& app) {
   }));
   app.FingerUp();
   app.Wait(1);
-  app.Pinch(kCentre, 600, 200);
+  app.Pinch(kCentre, 800, 100);
   return frame;
 }
 
@@ -75,6 +75,7 @@ const Scenario kPan("Pan", [](Figures& figures) {
   FillMany(app, regions, 99);
   const double atFirst = PanningFrame(app);
   figures.Floors("panning with 99 live fills, all gradients", atFirst, 6);
+  figures.Floors("the same, zoomed far in", PanningFrame(app, 5), 6);
   FillMany(app, regions, 2000 - 99);
   figures.Add("panning after 2,000 fills, against that", PanningFrame(app) / atFirst, 1.2, "times");
 });

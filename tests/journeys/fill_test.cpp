@@ -1,6 +1,8 @@
+#include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/zoom_controller.h"
 #include "engine/gfx/renderer.h"
+#include "foundation/performance/set_performance.h"
 #include "journeys/canvas_journey.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
@@ -72,6 +74,35 @@ TEST_F(FillJourney, NoWhiteShowsBetweenAFillAndItsLineAtAnyZoom) {
     const Bitmap shown = Renderer::ReadScreen().Cropped({area.min, area.Size()});
     // Where two lines run together the ink is a shade thinner; a halo would be over 100.
     EXPECT_LE(std::ranges::max(shown.data), 40) << "at zoom " << zoom;
+  }
+}
+
+TEST_F(FillJourney, ASlowDeviceBakesTheLineArtOnceAndItLooksTheSame) {
+  Launch();
+  Wait(6);  // Until the frame rate has been measured.
+  OpenPage(*this, "lotus");
+  const Bitmap live = PagePicture();
+  const auto lineArt = [] { return CanvasBackground::Instance()->CleanColoringPageSprite().texture; };
+  const TexturePtr original = lineArt();
+
+  SetPerformance::OnDeviceGotSlow.Raise();
+  EXPECT_NE(lineArt(), original);
+  EXPECT_TRUE(PagePicture() == live);
+
+  const std::uint64_t version = lineArt()->Version();
+  SetPerformance::OnDeviceGotSlow.Raise();
+  EXPECT_EQ(lineArt()->Version(), version);
+}
+
+TEST_F(FillJourney, OnlyABetaBuildFillsEveryRegionForTesting) {
+  for (const auto& [version, isBeta] : {std::pair{"1.54", false}, {"1.55", true}}) {
+    device.appVersion = version;
+    LaunchAndOpen();
+    Canvas().ChangeCurColor(kMoss);
+    FillDrawer::Instance()->testFillAll();
+    Wait(1);
+    EXPECT_EQ(UndoSteps() > 20, isBeta);
+    Quit();
   }
 }
 

@@ -63,5 +63,26 @@ TEST_F(FlatteningJourney, StepsThatWereUndoneAfterTheGrabDoNotComeBack) {
   }
 }
 
+TEST_F(FlatteningJourney, ALineThatIsStillBeingDrawnIsWaitedFor) {
+  FillUntil(74);
+  Canvas().ChangeDrawingModeToLine(true);
+  Wait(0.5);
+  FingerDown({200, 1200});
+  for (const float x : {300, 500, 700, 900}) {
+    Wait(0.5);
+    FingerMove({x, 1200});
+  }
+  FingerUp();
+  Wait(0.1);
+  const Bitmap after75 = PagePicture();
+
+  Canvas().ChangeDrawingModeToFill(true);
+  FillUntil(99);
+  Fill(60, kCherry);
+  ASSERT_EQ(UndoSteps(), 25);
+  Undo(*this, 25);
+  EXPECT_TRUE(PagePicture() == after75);
+}
+
 }  // namespace
 }  // namespace coloring

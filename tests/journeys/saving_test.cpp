@@ -1,5 +1,6 @@
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
+#include "engine/gfx/image_codec.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
@@ -118,6 +119,21 @@ TEST_F(SavingJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver
   GoHomeAndSave(*this);
   OpenNewestDrawing(*this);
   EXPECT_THAT(ColorOf(1), IsNear(kCherry));
+}
+
+TEST_F(SavingJourney, ADrawingOfAnEarlyVersionIsScaledUpToItsLineArt) {
+  const Bitmap paint = Bitmap::Filled({540, 800}, kCherry.ToBytes(), TextureFormat::RGB24);
+  dataFolder.Write("lotus19_01_02_03_04_05_clean.png", AsText(EncodePng(paint)));
+  dataFolder.Write("lotus19_01_02_03_04_05_share.jpg", AsText(EncodeJpeg(paint, 90)));
+  Launch();
+  OpenNewestDrawing(*this);
+  regions = Regions();
+
+  EXPECT_EQ(PagePicture().size, glm::ivec2(1138, 1686));
+  EXPECT_THAT(ColorOf(1), IsNear(kCherry));
+  EXPECT_TRUE(EyeDropper::Instance()->EyeDropperDisabled()) << "it was saved without a colour-id map";
+  Fill(1, kMoss);
+  EXPECT_THAT(ColorOf(1), IsNear(kMoss));
 }
 
 TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {

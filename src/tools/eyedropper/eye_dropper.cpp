@@ -37,6 +37,7 @@ void EyeDropper::OnCreate() { ColorSampler::Connect(*this); }
 
 void EyeDropper::InitialiseEyeDropper(int canvasWidth, int canvasHeight) {
   _canvasSize = {canvasWidth, canvasHeight};
+  _eyeDropperDisabled = false;
   _drawing = Coloring::Instance()->CurrentDrawing();
   const ColoringPageModel& page = *_drawing->ColoringPage;
   const bool hasMap = _drawing->CurrentDrawinSaveData.Fits(_canvasSize);

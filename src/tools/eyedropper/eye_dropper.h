@@ -38,7 +38,8 @@ class EyeDropper : public Singleton<EyeDropper>, public ColorSampler {
   void ForgetColors() override;
 
   // A blank page has no map, nor has a drawing that was saved without one. Nothing below does anything then.
-  bool EyeDropperDisabled() const override { return !_drawing; }
+  bool EyeDropperDisabled() const override { return _eyeDropperDisabled || !_drawing; }
+  void SetEyeDropperDisabled(bool disabled) { _eyeDropperDisabled = disabled; }  // Until the next drawing.
 
   // ---- The map, in drawing pixels. A cell belongs to whatever covers its centre.
 
@@ -56,6 +57,7 @@ class EyeDropper : public Singleton<EyeDropper>, public ColorSampler {
   // ---- The pick, in screen pixels
 
   bool EyeDropperBusy() const override { return _eyeDropperBusy; }
+  void SetEyeDropperBusy(bool busy) { _eyeDropperBusy = busy; }
   void RegisterStartTouch(glm::vec2 touchPosition) override;
   void TryEyeDropperOnTouchMove(glm::vec2 touchPositionOnScreen) override;
   void HandleEndTouch() override;
@@ -76,6 +78,7 @@ class EyeDropper : public Singleton<EyeDropper>, public ColorSampler {
   glm::ivec2 _canvasSize{};
   double _timeStartTouch = 0;
   glm::ivec2 _positionStartTouchOnCanvas{};
+  bool _eyeDropperDisabled = false;
   bool _eyeDropperBusy = false;
   Handle<EyeDropperView> _eyeView;
 };

@@ -46,6 +46,7 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   void DrawMove(glm::vec2 touchPosition) override { _touchPosition = touchPosition; }
   void DrawEnd() override { DrawEnd(false); }
   void DrawEnd(bool testFilling);
+  void drawerUpdate() {}
 
   void ResetFillArrays() override;
   void initProcessColor() override;

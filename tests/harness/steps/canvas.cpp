@@ -90,13 +90,18 @@ Color32 PagePixel(const AppHarness& app, glm::ivec2 pixel) { return app.ScreenPi
 Bitmap PagePicture() { return CanvasCapture::Get().Capture(CaptureContent::WholePicture); }
 
 void Undo(AppHarness& app, int steps) {
-  for (int step = 0; step < steps; ++step) DrawerMain::Instance()->UndoLastDraw();
-  app.RunFrames();
+  app.WaitUntil([] { return IsShown("Undo"); });
+  for (int step = 0; step < steps; ++step) app.Tap("Undo");
 }
 
 void GoHomeAndSave(AppHarness& app) {
-  Navigator::Get().SwitchToPage(ScreenType::index);
-  app.WaitUntil([] { return !SaveLoad::Instance()->BusySaving(); });
+  app.Tap("Home");
+  if (IsShown("Yes")) {
+    WaitForSlides(app);
+    app.Tap("Yes");
+  }
+  app.WaitUntil(
+      [] { return Navigator::Get().ActiveScreen() == ScreenType::index && !SaveLoad::Instance()->BusySaving(); });
   WaitForSlides(app);
 }
 
