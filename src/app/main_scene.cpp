@@ -4,6 +4,7 @@
 #include "app/screens/canvas_stage.h"
 #include "app/screens/coloring/coloring_screen.h"
 #include "app/screens/index_screen.h"
+#include "app/screens/mandala_creator_screen.h"
 #include "app/screens/page_lists.h"
 #include "app/screens/popups.h"
 #include "app/screens/screen_transitions.h"
@@ -54,6 +55,7 @@ void BuildMainScene(Node& scene) {
   PopupLayer::Connect(popups.manager);
   Promotions::Connect(popups.manager);
 
+  Node& guideLines = BuildMandalaCreator(stage, popups.layer);
   Gallery::Connect(BuildPageLists(scene, pageLists, popups.layer));
 
   Node& overlay = AddUiLayer(scene, sorting_layer::kOverlay);
@@ -65,7 +67,8 @@ void BuildMainScene(Node& scene) {
                              .popupPrivacyPolicy = popups.privacyPanel,
                              .ReviewButton = index.reviewButton,
                              .designButton = index.designButton,
-                             .BlockAllUserInputPanel = AddInputBlocker(overlay)}));
+                             .BlockAllUserInputPanel = AddInputBlocker(overlay),
+.MandalaCreationHelperLines = guideLines}));
 }
 
 }  // namespace

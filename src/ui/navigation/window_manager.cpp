@@ -130,8 +130,7 @@ void WindowManager::CanvasToIndex() {
 void WindowManager::BlockAllUserInput(bool block) { _config.BlockAllUserInputPanel->SetActive(block); }
 
 void WindowManager::SetGuiForMandalaCreation(bool show) {
-  // PENDING(mandala): drop this test once the guide lines are in the Config
-  if (_config.MandalaCreationHelperLines) _config.MandalaCreationHelperLines->SetActive(show);
+  _config.MandalaCreationHelperLines->SetActive(show);
 }
 
 void WindowManager::SetIndexPromoButtons() {

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
+#include "mandala/mandala_creator.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/panels/popup_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -23,7 +24,7 @@ void WindowManager::handleBackButton() {
   if (_activeScreen == ScreenType::canvas) {
     BackFromCanvas();
   } else if (_activeScreen == ScreenType::MandalCreator) {
-    // PENDING(mandala): handleHomeButtonWhenCreating
+    MandalaCreator::Instance()->handleHomeButtonWhenCreating();
   } else if (catalogue.IsCategoryOpen() && _activeScreen != ScreenType::selectsaveddrawingpage) {
     catalogue.GoToCategoryOverview();
   } else if (_activeScreen == ScreenType::index) {

@@ -1,6 +1,7 @@
 #include "canvas/ports/object_editors.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "platform/preferences.h"
+#include "mandala/mandala_creator.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -26,7 +27,7 @@ void PopupManager::ShowMysteryPopup(bool show) {
 }
 
 void PopupManager::ShowMakeColoringPageFromMandala(bool show) {
-  // PENDING(mandala): return unless MandalaCreator IsMandalaAvailableForColoring
+  if (!MandalaCreator::Instance()->IsMandalaAvailableForColoring()) return;
   ShowOrClose(PopupType::MakeColoringpageOfMandala, show);
 }
 
