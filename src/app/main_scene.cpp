@@ -68,7 +68,7 @@ void BuildMainScene(Node& scene) {
                              .ReviewButton = index.reviewButton,
                              .designButton = index.designButton,
                              .BlockAllUserInputPanel = AddInputBlocker(overlay),
-.MandalaCreationHelperLines = guideLines}));
+                             .MandalaCreationHelperLines = guideLines}));
 }
 
 }  // namespace

@@ -129,9 +129,7 @@ void WindowManager::CanvasToIndex() {
 
 void WindowManager::BlockAllUserInput(bool block) { _config.BlockAllUserInputPanel->SetActive(block); }
 
-void WindowManager::SetGuiForMandalaCreation(bool show) {
-  _config.MandalaCreationHelperLines->SetActive(show);
-}
+void WindowManager::SetGuiForMandalaCreation(bool show) { _config.MandalaCreationHelperLines->SetActive(show); }
 
 void WindowManager::SetIndexPromoButtons() {
   const RemoteDefinitions& remote = RemoteSettings::Settings();

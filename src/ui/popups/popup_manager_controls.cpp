@@ -1,7 +1,7 @@
 #include "canvas/ports/object_editors.h"
 #include "foundation/analytics/analytics_handler.h"
-#include "platform/preferences.h"
 #include "mandala/mandala_creator.h"
+#include "platform/preferences.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
 

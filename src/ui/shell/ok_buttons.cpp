@@ -3,6 +3,7 @@
 #include "canvas/drawer_main.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
+#include "mandala/mandala_creator.h"
 #include "ui/shell/ui2020_main_controller.h"
 
 namespace coloring {
@@ -12,7 +13,7 @@ void FollowWhetherOkApplies(Component& owner, const std::function<void(bool)>& l
     if (to == ScreenType::canvas || to == ScreenType::MandalCreator) listener(false);
   });
   DrawerMain::OnDrawingStarted.Subscribe(&owner, [listener] { listener(true); });
-  // PENDING(mandala): MandalaCreator::OnCreatedMandalaReadyForColoring.Subscribe(&owner, listener);
+  MandalaCreator::OnCreatedMandalaReadyForColoring.Subscribe(&owner, listener);
 }
 
 void HomeOKView::OnCreate() {

@@ -10,6 +10,7 @@
 #include "foundation/ports/popup_layer.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/settings/persistive_settings.h"
+#include "mandala/coloring_page_store.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/panels/popup_controller.h"
 #include "ui/panels/popup_view.h"
@@ -82,8 +83,7 @@ void UI2020MainController::HandleGoHomeWhileColoring(std::string_view ButtonUsed
   if (PopupLayer::Get().IsPopupOpen()) return;
   if (IsOn(ScreenType::MandalCreator)) {
     AnalyticsHandler::LogAction(kMandalaCreate, _buttonForBack);
-    // PENDING(mandala): ColoringPageStore TrySaveCreatedMandala, in place of the next line
-    LeaveCanvas();
+    ColoringPageStore::Instance()->TrySaveCreatedMandala();
     return;
   }
 
@@ -128,10 +128,14 @@ void UI2020MainController::handleBackButtonWhileColoring() {
   }
 }
 
+void UI2020MainController::OfferToColorMandala() {
+  AnalyticsHandler::LogAction(kMandalaCreate, "OK button");
+  ColoringPageStore::Instance()->TryCreateColoringPageFromMandala();
+}
+
 void UI2020MainController::HandleOk() {
   if (IsOn(ScreenType::MandalCreator)) {
-    AnalyticsHandler::LogAction(kMandalaCreate, "OK button");
-    // PENDING(mandala): ColoringPageStore TryCreateColoringPageFromMandala
+    OfferToColorMandala();
   } else if (ActiveGuiMode() == GUIMode::ShareOnFinish) {
     GoHomeAfterFinish("OK button on ShareFinish goto index", kShareOnFinish);
   } else {

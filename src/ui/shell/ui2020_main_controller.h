@@ -46,6 +46,7 @@ class UI2020MainController : public Singleton<UI2020MainController> {
 
   // What OK means where the user is: make a page of the mandala, finish the drawing, or leave the finish.
   void HandleOk();
+  void OfferToColorMandala();
   void FinishOrGoHome(bool finish);
   void HandleCombinedHomeFinishButton();
 

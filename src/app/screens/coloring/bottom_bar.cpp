@@ -6,6 +6,7 @@
 #include "app/kit/shapes.h"
 #include "app/screens/canvas_stage.h"
 #include "app/screens/coloring/bar_layout.h"
+#include "app/screens/coloring/creator_bar.h"
 #include "app/screens/coloring/finish.h"
 #include "app/screens/coloring/style_bar.h"
 #include "app/screens/coloring/tool_menu.h"
@@ -120,10 +121,7 @@ BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const
   config.backButton->SetActive(false);
   BuildToolMenu(coloring);
 
-  // PENDING(mandala): the creator's toolbar, and its clear button above the bar at the right, as AddUndo places its own
-  Node& creator = bar.AddChild("CreateMandalaGUI", Placement::Fill());
-
-  controllers.Add<BottomBarView>(BottomBarView::Config{coloring, creator, BuildFinishBar(bar)});
+  controllers.Add<BottomBarView>(BottomBarView::Config{coloring, BuildCreatorBar(bar), BuildFinishBar(bar)});
   built.controller = controllers.Add<BottomBarController>(config);
   return built;
 }
