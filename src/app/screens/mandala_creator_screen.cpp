@@ -3,6 +3,7 @@
 #include "app/kit/dialog.h"
 #include "app/kit/shapes.h"
 #include "engine/core/application.h"
+#include "foundation/scene_layers.h"
 #include "mandala/coloring_page_store.h"
 #include "mandala/drawers/mirrored_mandala_drawer.h"
 #include "mandala/drawers/shape_drawers.h"
@@ -13,11 +14,12 @@ namespace coloring {
 namespace {
 
 constexpr float kGuideLineWidth = 1.5f;
+constexpr Color kGuideColor = theme::kViolet.WithAlpha(0.17f);
 
 // From the centre upwards, and long enough to leave the screen in any direction.
 Graphic& AddGuideLine(Node& parent) {
   const glm::vec2 size{kGuideLineWidth * Screen::PixelsPerUiUnit(), glm::length(glm::vec2(Screen::Size())) / 2};
-  return kit::AddDisc(parent, "GuideLine", {.pivot = anchor::kBottom, .sizeDelta = size}, theme::kMist);
+  return kit::AddDisc(parent, "GuideLine", {.pivot = anchor::kBottom, .sizeDelta = size}, kGuideColor);
 }
 
 void AddDrawers(Node& creator) {
@@ -47,14 +49,16 @@ void AddQuestions(Node& popupLayer, MandalaCreator& creator) {
 
 Node& BuildMandalaCreator(const CanvasStage& stage, Node& popupLayer) {
   Node& guideLines = stage.mandalaCreatorCanvas->AddInactiveChild("GuideLines");
+  // Faint and on top, for beneath the mandala every move of the slider would have all its lines drawn again.
+  guideLines.SetSorting(sorting_layer::kStamps);
 
   Node& node = stage.tools->AddChild("MandalaCreator");
   AddDrawers(node);
   node.Add<ColoringPageStore>();
   auto& creator = node.Add<MandalaCreator>(MandalaCreator::Config{.helperLineMaster = AddGuideLine,
                                                                   .helperLinesParent = guideLines,
-                                                                  .higlightedHelperlineColor = theme::kAccent,
-                                                                  .passiveHelperLineColor = theme::kMist});
+                                                                  .higlightedHelperlineColor = theme::kAccent.WithAlpha(0.8f),
+                                                                  .passiveHelperLineColor = kGuideColor});
   MandalaBoard::Connect(creator);
   AddQuestions(popupLayer, creator);
   return guideLines;

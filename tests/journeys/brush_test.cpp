@@ -1,0 +1,136 @@
+#include "harness/steps/strokes.h"
+#include "journeys/canvas_journey.h"
+#include "tools/brush/line_drawer.h"
+
+namespace coloring {
+namespace {
+
+constexpr glm::vec2 kLeft{200, 1200}, kMiddle{540, 1200}, kRight{880, 1200};
+
+// The pixels that are clearly not alike.
+int Differences(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) count += std::abs(a.Pixel({x, y}).g - b.Pixel({x, y}).g) > 40;
+  }
+  return count;
+}
+
+class BrushJourney : public CanvasJourney {
+ protected:
+  void SetUp() override {
+    Launch();
+    OpenBlankPage(*this);
+    Canvas().ChangeCurColor(kCherry);
+    Choose("BrushSize3");
+    Choose("Brush_ThickLine");
+  }
+
+  void Choose(const std::string& button) {
+    for (const std::string& name : {std::string("LineStyle"), button, std::string("LineStyle")}) {
+      Tap(name);
+      Wait(0.6);
+    }
+  }
+
+  void DrawAcross(int steps = 10) { DrawStroke(*this, Trace(steps, kLeft, kRight)); }
+};
+
+TEST_F(BrushJourney, EveryStyleLooksDifferentAndLeavesADotOnATap) {
+  const Bitmap empty = PagePicture();
+  std::vector<Bitmap> looks{empty};
+  for (const LineStyle& style : kLineStyles) {
+    SCOPED_TRACE(style.name);
+    Choose("Brush_" + std::string(style.name));
+    Tap(kMiddle);
+    EXPECT_GT(Differences(PagePicture(), empty), 300);
+    Undo(*this);
+
+    DrawAcross();
+    const Bitmap look = PagePicture();
+    for (const Bitmap& other : looks) EXPECT_GT(Differences(look, other), 3000);
+    looks.push_back(look);
+    Undo(*this);
+  }
+  EXPECT_EQ(Differences(PagePicture(), empty), 0);
+}
+
+TEST_F(BrushJourney, ALongStrokeShowsNoSeamAndIsUndoneInParts) {
+  Choose("BrushSize2");
+  for (const char* style : {"Brush_ThickLine", "Brush_glow", "Brush_hearts"}) {
+    SCOPED_TRACE(style);
+    Choose(style);
+    DrawAcross();
+    const Bitmap inOneLine = PagePicture();
+    Undo(*this);
+
+    DrawAcross(65);
+    ASSERT_EQ(UndoSteps(), 2);
+    EXPECT_LT(Differences(PagePicture(), inOneLine), 10);
+    Undo(*this, 2);
+  }
+
+  Choose("Brush_ThickLine");
+  const std::vector<glm::vec2> points = Trace(65, kLeft, kRight);
+  DrawStroke(*this, points);
+  Undo(*this);
+  EXPECT_THAT(ScreenPixel(kRight), IsNear(kWhite));
+  int end = 0;
+  while (ScreenPixel(kMiddle + glm::vec2(end + 1, 0)).g < 128) ++end;
+  EXPECT_THAT(ScreenPixel(kMiddle + glm::vec2(end - 2, 13)), IsNear(kWhite)) << "what stays has a round end again";
+}
+
+TEST_F(BrushJourney, TheEraserStaysWhiteWhateverTheStyleOrColour) {
+  DrawAcross();
+  Choose("Brush_stars");
+  Tap("Eraser");
+  LineDrawer::Instance()->ChangeColor();  // Not through the canvas, where a new colour also ends the eraser.
+  DrawStroke(*this, Trace(10, kLeft, kMiddle));
+  for (const glm::vec2 point : Trace(20, kLeft, kMiddle)) ASSERT_THAT(ScreenPixel(point), IsNear(kWhite));
+  EXPECT_THAT(ScreenPixel(kRight), IsNear(kCherry));
+
+  Undo(*this);
+  EXPECT_THAT(ScreenPixel(kLeft), IsNear(kCherry));
+}
+
+TEST_F(BrushJourney, ASecondFingerTakesTheStrokeBack) {
+  BeginStroke(*this, Trace(4, kLeft, kMiddle));
+  ASSERT_THAT(ScreenPixel(kMiddle), IsNear(kCherry));
+  FingerDown(kRight, 1);
+  RunFrames(2);
+  FingerUp(0);
+  FingerUp(1);
+  Wait(0.5);
+  EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kWhite));
+
+  DrawAcross();
+  EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kCherry));
+}
+
+TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {
+  DrawAcross();
+  Pinch({400, 1000}, 200, 500);
+  Wait(1);
+  Canvas().ChangeCurColor(kNavy);
+  DrawStroke(*this, Trace(10, {540, 800}, {540, 1700}));
+  EXPECT_THAT(ScreenPixel({540 + 28, 1500}), IsNear(kNavy));
+  EXPECT_THAT(ScreenPixel({540 + 36, 1000}), IsNear(kWhite));
+  const Bitmap drawn = PagePicture();
+
+  GoHomeAndSave(*this);
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_EQ(Differences(PagePicture(), drawn), 0);
+}
+
+TEST_F(Journey, TheBrushThicknessRoundsHalvesToEven) {
+  SetScreen({800, 1400});
+  Launch();
+  LineDrawer& brush = *LineDrawer::Instance();
+  EXPECT_EQ(brush.LineThickness(), 10);
+  brush.SetLineThicknessRelativePercentage(50);
+  EXPECT_EQ(brush.LineThickness(), 5);
+}
+
+}  // namespace
+}  // namespace coloring
