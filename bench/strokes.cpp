@@ -15,12 +15,11 @@ struct StrokeFrames {
   double during, atEnd;
 };
 
-// The medians of several strokes, each drawn from a screen that is up to date.
+// Each stroke's slowest frame counts, and of those the median.
 StrokeFrames Measure(BenchApp& app, const std::function<std::vector<glm::vec2>(int n)>& nthStroke) {
   std::vector<double> during, atEnd;
   for (int n = 0; n < 5; ++n) {
-    app.FramesOf([&] { app.RunFrames(); });
-    during.push_back(Median(app.FramesOf([&] { BeginStroke(app, nthStroke(n)); })));
+    during.push_back(Slowest(app.FramesOf([&] { BeginStroke(app, nthStroke(n)); })));
     app.FingerUp();
     atEnd.push_back(Slowest(app.FramesOf([&] { app.RunFrames(2); })));
   }
@@ -32,7 +31,7 @@ float Scatter(int n, int prime) { return static_cast<float>(n * prime % 101) / 1
 std::vector<glm::vec2> Wave(int n, int steps) {
   const glm::vec2 start = glm::vec2(340, 900) + glm::vec2(400, 600) * glm::vec2(Scatter(n, 37), Scatter(n / 3, 59));
   return Trace(steps, [&](float t) {
-    return start + Rotated({static_cast<float>(steps) * 7 * t + 100 * t, 30 * std::sin(7 * t)}, 360 * Scatter(n, 17));
+    return start + Rotated({(static_cast<float>(steps) * 6 + 100) * t, 90 * std::sin(14 * t)}, 360 * Scatter(n, 17));
   });
 }
 

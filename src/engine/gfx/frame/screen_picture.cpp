@@ -42,7 +42,9 @@ std::size_t ScreenPicture::BackdropLength(DrawItems items) const {
   const std::size_t length = _backdrop.Items().size();
   const std::size_t allButNewest = crowdEnd - kUnsettledItems;
   const std::size_t firstChange = CommonPrefix(_screen.Items(), items);
-  if (firstChange < length || _screen.Items().empty()) return allButNewest;
+  if (_screen.Items().empty()) return allButNewest;
+  // An undo takes out no more than it must, so that only the area of that stroke is painted again.
+  if (firstChange < length) return std::max(firstChange, allButNewest);
   if (firstChange >= crowdEnd) return std::max(length, allButNewest);
 
   // Items of the same order as the changing one are likely to change with it.
