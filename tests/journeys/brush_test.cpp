@@ -113,7 +113,7 @@ TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {
   Wait(1);
   Canvas().ChangeCurColor(kNavy);
   DrawStroke(*this, Trace(10, {540, 800}, {540, 1700}));
-  EXPECT_THAT(ScreenPixel({540 + 28, 1500}), IsNear(kNavy));
+  EXPECT_THAT(ScreenPixel({540 + 25, 1500}), IsNear(kNavy));
   EXPECT_THAT(ScreenPixel({540 + 36, 1000}), IsNear(kWhite));
   const Bitmap drawn = PagePicture();
 

@@ -9,6 +9,8 @@
 #include "foundation/ports/popup_layer.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
+#include "mandala/drawers/point_mandala_drawer.h"
+#include "mandala/mandala_creator.h"
 
 namespace coloring {
 namespace {
@@ -169,7 +171,8 @@ TEST_F(MandalaJourney, EndsSnapOntoLinesButNotOntoUndoneOnes) {
   EXPECT_THAT(PointsOf("FreeHandMandalaLine-0-0").back(), IsNear(glm::vec2(190, 100), 1));
 
   Draw({{0, -300}, {0, -100}, {100, -100}, {100, -200}, {50, -200}, {12, -200}});
-  EXPECT_THAT(PointsOf("FreeHandMandalaLine-1-0").back(), IsNear(glm::vec2(0, -200), 1)) << "a loop closes on its own beginning";
+  EXPECT_THAT(PointsOf("FreeHandMandalaLine-1-0").back(), IsNear(glm::vec2(0, -200), 1))
+      << "a loop closes on its own beginning";
 }
 
 TEST_F(MandalaJourney, ALongMirroredStrokeGoesOnWithoutAGapAndIsUndoneInParts) {
@@ -209,6 +212,35 @@ TEST_F(MandalaJourney, ASecondFingerOrTheBinLeavesNoLineAndDrawingGoesOn) {
   EXPECT_FALSE(IsInked(kOnPetal) || IsShown("Ok"));
   Draw(HalfPetal());
   EXPECT_TRUE(IsInked(kOnPetal));
+}
+
+TEST_F(MandalaJourney, LinesCanBeMadeThinnerAndPointsStampedSingly) {
+  Draw(HalfPetal());
+  const VectorLine& line = *Scene::Find("mirroredSymmetryLine-0-3")->Get<VectorLine>();
+  MandalaCreator::Instance()->setAllLinesToSmallerWidth();
+  EXPECT_NEAR(line.Width(), 6.72 * 0.6, 0.01);
+  MandalaCreator::Instance()->setAllLinesToDefaultWidth();
+  EXPECT_NEAR(line.Width(), 6.72, 0.01);
+
+  auto& points = Scene::Root().AddChild("Points").Add<PointMandalaDrawer>(PointMandalaDrawer::Config{kMoss, "Point"});
+  points.AppStart();
+  points.DrawMove(At({30, 450}));
+  EXPECT_THAT(ScreenPixel(At({30, 450})), IsNear(kMoss));
+  EXPECT_THAT(ScreenPixel(At({-30, -450})), IsNear(kWhite));
+}
+
+TEST_F(MandalaJourney, APageOpenedNextShowsNothingOfTheCreator) {
+  Draw(HalfPetal());
+  Pause();
+  Resume();
+  Answer("Home", "No");
+  OpenBlankPage(*this);
+  EXPECT_FALSE(IsInked(kOnPetal) || IsShown("GuideLine"));
+  EXPECT_EQ(Canvas().ActiveDrawingMode(), DrawingModes::line);
+
+  GoHomeAndSave(*this);
+  OpenGallery(*this);
+  EXPECT_THAT(ShownTiles(), testing::IsEmpty());
 }
 
 TEST_F(MandalaJourney, HomeAsksOnlyWhenThereIsSomethingToKeep) {

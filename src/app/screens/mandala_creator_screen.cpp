@@ -55,10 +55,11 @@ Node& BuildMandalaCreator(const CanvasStage& stage, Node& popupLayer) {
   Node& node = stage.tools->AddChild("MandalaCreator");
   AddDrawers(node);
   node.Add<ColoringPageStore>();
-  auto& creator = node.Add<MandalaCreator>(MandalaCreator::Config{.helperLineMaster = AddGuideLine,
-                                                                  .helperLinesParent = guideLines,
-                                                                  .higlightedHelperlineColor = theme::kAccent.WithAlpha(0.8f),
-                                                                  .passiveHelperLineColor = kGuideColor});
+  auto& creator =
+      node.Add<MandalaCreator>(MandalaCreator::Config{.helperLineMaster = AddGuideLine,
+                                                      .helperLinesParent = guideLines,
+                                                      .higlightedHelperlineColor = theme::kAccent.WithAlpha(0.8f),
+                                                      .passiveHelperLineColor = kGuideColor});
   MandalaBoard::Connect(creator);
   AddQuestions(popupLayer, creator);
   return guideLines;

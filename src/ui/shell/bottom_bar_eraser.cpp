@@ -1,6 +1,7 @@
 #include "canvas/drawer_main.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "foundation/ports/navigator.h"
+#include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
 #include "ui/panels/popup_view.h"
@@ -36,7 +37,7 @@ void BottomBarController::ActivateEraser() {
   if (mode == DrawingModes::fill) {
     FillDrawer::Instance()->SetEraserActivated(true);
   } else if (mode == DrawingModes::line) {
-    // PENDING(mandala): LineDrawer SetEraserActivated(true)
+    LineDrawer::Instance()->SetEraserActivated(true);
   } else {
     return;
   }
@@ -51,7 +52,7 @@ void BottomBarController::DisableEraserIfEnabled([[maybe_unused]] bool activateS
   if (!EraserActivated()) return;
   // Both, for the tool may have changed since the eraser came on.
   FillDrawer::Instance()->SetEraserActivated(false);
-  // PENDING(mandala): LineDrawer SetEraserActivated(false)
+  LineDrawer::Instance()->SetEraserActivated(false);
   _config.eraserActiveIndicator->SetActive(false);
 
   // PENDING(palette): MakeActive on the remembered swatch if asked, and forget it

@@ -2,6 +2,7 @@
 
 #include "canvas/drawer_main.h"
 #include "engine/gfx/image.h"
+#include "tools/brush/line_drawer.h"
 #include "ui/navigation/window_manager.h"
 
 namespace coloring {
@@ -11,16 +12,16 @@ void LineStyleSelectorView::OnStart() {
   DrawerMain::OnColorChange.Subscribe(this, &LineStyleSelectorView::setColorsOfExampleImages);
 }
 
-void LineStyleSelectorView::HandleClickSetLineMaterial([[maybe_unused]] std::string_view material) {
-  // PENDING(mandala): LineDrawer SetMaterial(material)
+void LineStyleSelectorView::HandleClickSetLineMaterial(std::string_view material) {
+  LineDrawer::Instance()->SetMaterial(material);
 }
 
 void LineStyleSelectorView::HandleClickSetLineSizePercentage(int percentage) {
   WindowManager::instance()->SetLineSizePercentage(percentage);
 }
 
-void LineStyleSelectorView::HandleClickSetLineThickness([[maybe_unused]] int thickness) {
-  // PENDING(mandala): LineDrawer SetLineThicknessPromilOffScreenHeight(thickness)
+void LineStyleSelectorView::HandleClickSetLineThickness(int thickness) {
+  LineDrawer::Instance()->SetLineThicknessPromilOffScreenHeight(thickness);
 }
 
 void LineStyleSelectorView::SetStyleOfSizeButtons(const Sprite& sprite) {

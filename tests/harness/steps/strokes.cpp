@@ -6,7 +6,8 @@ namespace coloring {
 
 std::vector<glm::vec2> Trace(int steps, const std::function<glm::vec2(float t)>& curve) {
   std::vector<glm::vec2> points;
-  for (int step = 0; step <= steps; ++step) points.push_back(curve(static_cast<float>(step) / static_cast<float>(steps)));
+  for (int step = 0; step <= steps; ++step)
+    points.push_back(curve(static_cast<float>(step) / static_cast<float>(steps)));
   return points;
 }
 
