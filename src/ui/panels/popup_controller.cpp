@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/localized_label.h"
+#include "ui/palette/color_picker_view.h"
 #include "ui/panels/popup_view.h"
 
 namespace coloring {
@@ -33,10 +34,10 @@ void PopupController::ShowShareFinishPopup() { PUView().tryOpenPopup(*_config.Sh
 
 void PopupController::ShowColorPickerPopup() { PUView().tryOpenPopup(*_config.ColorPickerPopupPanel); }
 
-void PopupController::ShowColorPickerPopup([[maybe_unused]] Color startColor,
-                                           [[maybe_unused]] std::function<void(Color)> onPicked) {
+void PopupController::ShowColorPickerPopup(Color startColor, std::function<void(Color)> onPicked) {
   ShowColorPickerPopup();
-  // PENDING(palette): _config.colorPickerView->SetColor(startColor), and onPicked becomes HandleColorPicked
+  _config.colorPickerView->SetColor(startColor);
+  *ColorPickerView::HandleColorPicked = std::move(onPicked);
 }
 
 bool PopupController::DismissOpenPanel() {

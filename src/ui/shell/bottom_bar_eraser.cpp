@@ -4,9 +4,12 @@
 #include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "ui/palette/main_color_selector_controller.h"
+#include "ui/palette/shade_button.h"
 #include "ui/panels/popup_view.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/style_bar/extend_bar_view.h"
+#include "ui/swatches/swatch_color_button_view.h"
 #include "ui/tool_menu/tool_selector_view.h"
 
 namespace coloring {
@@ -25,8 +28,10 @@ void BottomBarController::ListenForTheEndOfErasing() {
   });
 
   // The colour that the user has just chosen must not give way to the remembered one.
-  // PENDING(palette): DisableEraserIfEnabled(false) on OnSpecificColorButtonClicked, OnChangePrimaryColor and
-  // OnSwatchButtonActivated
+  const auto onToTheNewColor = [this] { DisableEraserIfEnabled(false); };
+  SpecificColorButtonController::OnSpecificColorButtonClicked.Subscribe(this, onToTheNewColor);
+  MainColorSelectorController::OnChangePrimaryColor.Subscribe(this, onToTheNewColor);
+  SwatchColorButtonView::OnSwatchButtonActivated.Subscribe(this, onToTheNewColor);
 }
 
 void BottomBarController::ToggleEraser() { EraserActivated() ? DisableEraserIfEnabled(true) : ActivateEraser(); }
@@ -42,21 +47,24 @@ void BottomBarController::ActivateEraser() {
     return;
   }
 
-  // PENDING(palette): DeactivateAllSpecificButtons
+  SpecificColorButtonController::DeactivateAllSpecificButtons();
   _config.eraserActiveIndicator->SetActive(true);
-  // PENDING(palette): remember CurrentlyActiveSwatchButtonView in _activatedSwatchButtonBeforeEraser, and ShowInactive
+  _activatedSwatchButtonBeforeEraser = SwatchColorButtonView::CurrentlyActiveSwatchButtonView();
+  if (_activatedSwatchButtonBeforeEraser) _activatedSwatchButtonBeforeEraser->ShowInactive();
   OnEraserEnabled.Raise();
 }
 
-void BottomBarController::DisableEraserIfEnabled([[maybe_unused]] bool activateSwatchButtonIfActivatedBefore) {
+void BottomBarController::DisableEraserIfEnabled(bool activateSwatchButtonIfActivatedBefore) {
   if (!EraserActivated()) return;
   // Both, for the tool may have changed since the eraser came on.
   FillDrawer::Instance()->SetEraserActivated(false);
   LineDrawer::Instance()->SetEraserActivated(false);
   _config.eraserActiveIndicator->SetActive(false);
 
-  // PENDING(palette): MakeActive on the remembered swatch if asked, and forget it
+  // The swatch last, or a shade of the same colour would take its mark away again.
   OnEraserDisabled.Raise();
+  const auto swatch = std::exchange(_activatedSwatchButtonBeforeEraser, nullptr);
+  if (swatch && activateSwatchButtonIfActivatedBefore) swatch->MakeActive();
 }
 
 }  // namespace coloring

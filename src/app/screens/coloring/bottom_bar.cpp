@@ -8,6 +8,7 @@
 #include "app/screens/coloring/bar_layout.h"
 #include "app/screens/coloring/creator_bar.h"
 #include "app/screens/coloring/finish.h"
+#include "app/screens/coloring/palette.h"
 #include "app/screens/coloring/style_bar.h"
 #include "app/screens/coloring/tool_menu.h"
 #include "canvas/drawer_main.h"
@@ -78,15 +79,10 @@ Placement SwatchRowPlacement(float barWidth) {
 Node& AddColorBar(Node& panel, BottomBarController::Config& config) {
   Node& colorBar = panel.AddChild("ColorBar", Placement::Fill());
 
-  // PENDING(palette): the swatch row, above the bar
-  colorBar.AddChild("Swatches", SwatchRowPlacement(colorBar.Size().x));
-
-  // PENDING(palette): the shades, between the two columns of buttons
-  colorBar.AddChild("Shades",
-                    Placement::Fill({.left = kColumnWidth, .bottom = kColumnBottom, .right = kColumnWidth, .top = 14}));
-
-  // PENDING(palette): the families, along the bottom
-  colorBar.AddChild("Families", Placement::Bottom(52, 18, theme::kMargin));
+  BuildShades(colorBar.AddChild(
+      "Shades", Placement::Fill({.left = kColumnWidth, .bottom = kColumnBottom, .right = kColumnWidth, .top = 14})));
+  BuildFamilies(colorBar.AddChild("Families", Placement::Bottom(52, 18, theme::kMargin)));
+  BuildSwatches(colorBar.AddChild("Swatches", SwatchRowPlacement(colorBar.Size().x)));
 
   config.eraserActiveIndicator = AddEraser(colorBar);
   AddRainbow(colorBar, config);

@@ -2,7 +2,9 @@
 
 #include "app/kit/dialog.h"
 #include "app/kit/shapes.h"
+#include "app/screens/coloring/color_picker_control.h"
 #include "app/screens/coloring/finish.h"
+#include "ui/palette/color_picker_view.h"
 #include "ui/panels/popup_controller.h"
 #include "ui/panels/popup_view.h"
 
@@ -24,9 +26,9 @@ void AddColorPicker(Node& container, PopupController::Config& config) {
   dialog.CloseButton([view = config.pUView] { view->tryCloseCurrentlyOpenPopup(); });
   dialog.Title("Coloring_picker_title");
 
-  // PENDING(palette): the picker's control, as high as it needs, and config.colorPickerView; the button is ApplyColor
-  dialog.Row("Picker", 380);
-  dialog.Pill("ApplyColor", {"Coloring_picker_apply", theme::kTeal}, {});
+  auto& view = dialog.Card().Add<ColorPickerView>(AddColorPickerControl(dialog, container));
+  dialog.Pill("ApplyColor", {"Coloring_picker_apply", theme::kTeal}, [&view] { view.ApplyColor(); });
+  config.colorPickerView = view;
 
   config.ColorPickerPopupPanel = dialog.Card();
 }

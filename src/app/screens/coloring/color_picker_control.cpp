@@ -1,4 +1,4 @@
-#include "app/screens/color_picker_control.h"
+#include "app/screens/coloring/color_picker_control.h"
 
 #include "app/kit/shapes.h"
 #include "engine/widgets/linear_layout.h"
