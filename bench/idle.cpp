@@ -1,16 +1,22 @@
 #include "bench_app.h"
+#include "harness/steps/catalogue.h"
 #include "scenario.h"
 
 namespace coloring {
 namespace {
 
-const Scenario kIdle("Idle", [](Figures& figures) {
+double PercentOfACore(BenchApp& app) {
   constexpr double kSeconds = 20;
+  app.FramesOf([&] { app.Wait(5); });
+  return 100 * CpuMillisecondsOf([&] { app.FramesOf([&] { app.Wait(kSeconds); }); }) / (kSeconds * 1000);
+}
+
+const Scenario kIdle("Idle", [](Figures& figures) {
   BenchApp app;
   app.Launch();
-  app.FramesOf([&] { app.Wait(5); });
-  const double busy = CpuMillisecondsOf([&] { app.FramesOf([&] { app.Wait(kSeconds); }); });
-  figures.Add("share of a core that idle frames on the index take", 100 * busy / (kSeconds * 1000), 3, "%");
+  figures.Add("share of a core that idle frames on the index take", PercentOfACore(app), 3, "%");
+  OpenPage(app, "owl");
+  figures.Add("share of a core that idle frames on the canvas take", PercentOfACore(app), 3, "%");
 });
 
 }  // namespace

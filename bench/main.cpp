@@ -5,8 +5,13 @@
 #include <cstdlib>
 
 #include "scenario.h"
+#include "start_up.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && argv[1] == coloring::kStartAppOption) {
+    coloring::StartAppAndReport(argv[2]);
+    return EXIT_SUCCESS;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   const bool allMet = coloring::RunScenarios();

@@ -18,6 +18,12 @@ int ColumnCount() {
   return Screen::UiSize().x < kTabletWidth ? 2 : 3;
 }
 
+// Saved drawings have the shape of the canvas.
+float GalleryTileAspect() {
+  const float canvas = Screen::UiSize().x / (Screen::kUiHeight - theme::kBottomBarHeight);
+  return std::clamp(canvas, 0.65f, kCategoryTileAspect);
+}
+
 LocalizedLabel& AddHeader(Node& panel) {
   Node& header = panel.AddChild("Header", Placement::Top(theme::kTopBarHeight));
   kit::AddRoundButton(header, "Back", kit::InCorner(anchor::kTopLeft), {"arrow-left"},
@@ -49,14 +55,12 @@ TileList AddTileList(Node& sliding, glm::vec2 edge, float tileAspect) {
 
 CategoryPanel& AddCategoryPanel(Node& parent, const CategoryModel& category) {
   Node& node = parent.AddChild("CategoryPanel", Placement::Fill());
-  // Saved drawings have the shape of the canvas.
-  const TileList list = AddTileList(node, anchor::kLeft, category.EnableDeleteShareButton ? kCaptionedTileAspect : 1);
+  const TileList list = AddTileList(node, anchor::kLeft, category.IndexCatType == ColoringPageCategoryType::Saved ? GalleryTileAspect() : 1);
   return node.Add<CategoryPanel>(list.panel, list.tiles);
 }
 
 Node& AddEmptyGalleryText(Node& body) {
-  const float width = std::min(Screen::UiSize().x - 4 * theme::kMargin, 420.f);
-  Node& note = body.AddInactiveChild("MyWorkEmptyText", Placement::At(anchor::kCenter, {0, 70}, {width, 300}));
+  Node& note = body.AddInactiveChild("MyWorkEmptyText", Placement::At(anchor::kCenter, {0, 70}, {330, 300}));
   kit::AddBadge(note, "palette-fill", theme::kSun, Placement::At(anchor::kTop, {0, -60}, {120, 120}));
   kit::AddTerm(note, "Gallery_empty_title", Placement::Top(40, 146), {.size = theme::kHeadingSize});
   kit::AddTerm(note, "Gallery_empty_text", Placement::Top(96, 196),
@@ -69,7 +73,7 @@ CategoryBrowser::Config BuildLists(Node& panel) {
   Node& body = panel.AddChild("Lists", Placement::Fill({.top = theme::kTopBarHeight - 6}));
   body.SetClipsChildren(true);
   Node& overview = body.AddChild("CategoryOverview", Placement::Fill());
-  const TileList categories = AddTileList(overview, anchor::kRight, kCaptionedTileAspect);
+  const TileList categories = AddTileList(overview, anchor::kRight, kCategoryTileAspect);
   return {.overviewPanel = overview.Add<CategoryOverviewPanel>(categories.panel),
           .overviewLayout = categories.tiles,
           .clearColoringPagesContainer = body.AddChild("CategoryPanels", Placement::Fill()),
@@ -95,7 +99,7 @@ SavedOrNewSelection::Config BuildSavedOrNewPopup(Node& popupLayer) {
   list.Content().Add<LinearLayout>(
       LinearLayout::Config{.axis = Axis::Vertical, .padding = padding, .spacing = kGap, .fitContent = true});
   kit::AddScrollBar(list);
-  return {.scrollView = list, .pageTileTemplate = AddPageTile};
+  return {.scrollView = list, .pageTileTemplate = AddCroppingPageTile};
 }
 
 }  // namespace

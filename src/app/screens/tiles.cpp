@@ -59,20 +59,7 @@ Button& AddDeleteButton(Node& parent) {
   return AddCornerButton(parent, "Delete", anchor::kBottomLeft, {"trash-fill", theme::kMist});
 }
 
-}  // namespace
-
-CategoryThumbnail& AddCategoryTile(Node& parent) {
-  Button& button = AddTile(parent);
-  Node& card = kit::FaceOf(button);
-  auto& tile = button.GetNode().Add<CategoryThumbnail>(
-      CategoryThumbnail::Config{.textField = kit::AddText(card, "", Placement::Bottom(34, 9, 12), {.size = 22}),
-                                .thumbnail = AddThumbnail(card, 44),
-                                .waitImage = AddWaitImage(card)});
-  button.OnClick.Subscribe(&tile, &CategoryThumbnail::OpenCategory);
-  return tile;
-}
-
-ColoringPageThumbnail& AddPageTile(Node& parent) {
+ColoringPageThumbnail& BuildPageTile(Node& parent, bool cropsDrawings) {
   Button& button = AddTile(parent);
   Node& card = kit::FaceOf(button);
   Image& thumbnail = AddThumbnail(card, kPictureInset);
@@ -91,12 +78,28 @@ ColoringPageThumbnail& AddPageTile(Node& parent) {
                                     .titleObject = title.GetNode().Parent(),
                                     .titleText = title,
                                     .deleteShareButton = drawingButtons,
-                                    .deleteButtonForCreatedMandala = deleteMandala.GetNode()});
+                                    .deleteButtonForCreatedMandala = deleteMandala.GetNode(), .cropsDrawings = cropsDrawings});
   button.OnClick.Subscribe(&tile, &ColoringPageThumbnail::OnClick);
   deleteDrawing.OnClick.Subscribe(&tile, &ColoringPageThumbnail::BtnDeleteDrawing);
   share.OnClick.Subscribe(&tile, &ColoringPageThumbnail::BtnShareDrawing);
   deleteMandala.OnClick.Subscribe(&tile, &ColoringPageThumbnail::BtnDeleteCreatedMandala);
   return tile;
 }
+
+}  // namespace
+
+CategoryThumbnail& AddCategoryTile(Node& parent) {
+  Button& button = AddTile(parent);
+  Node& card = kit::FaceOf(button);
+  auto& tile = button.GetNode().Add<CategoryThumbnail>(
+      CategoryThumbnail::Config{.textField = kit::AddText(card, "", Placement::Bottom(34, 9, 12), {.size = 22}),
+                                .thumbnail = AddThumbnail(card, 44),
+                                .waitImage = AddWaitImage(card)});
+  button.OnClick.Subscribe(&tile, &CategoryThumbnail::OpenCategory);
+  return tile;
+}
+
+ColoringPageThumbnail& AddPageTile(Node& parent) { return BuildPageTile(parent, false); }
+ColoringPageThumbnail& AddCroppingPageTile(Node& parent) { return BuildPageTile(parent, true); }
 
 }  // namespace coloring

@@ -8,10 +8,13 @@ namespace coloring {
 class CategoryThumbnail;
 class ColoringPageThumbnail;
 
-// Width over height of a card that has a line of text or buttons under its picture.
-inline constexpr float kCaptionedTileAspect = 0.86f;
+// Width over height, with the name under the picture.
+inline constexpr float kCategoryTileAspect = 0.86f;
 
 CategoryThumbnail& AddCategoryTile(Node& parent);
 ColoringPageThumbnail& AddPageTile(Node& parent);
+
+// For drawings that stand beside their page, and should look as large.
+ColoringPageThumbnail& AddCroppingPageTile(Node& parent);
 
 }  // namespace coloring

@@ -95,7 +95,8 @@ void ColoringPageThumbnail::ReloadPicture() {
 }
 
 void ColoringPageThumbnail::ShowPicture(const Sprite& sprite) {
-  _config.thumbnail->SetSprite(_coloringPage->IsSavedDrawing() ? sprite : CenterSquare(sprite));
+  const bool isWhole = _coloringPage->IsSavedDrawing() && !_config.cropsDrawings;
+  _config.thumbnail->SetSprite(isWhole ? sprite : CenterSquare(sprite));
 }
 
 void ColoringPageThumbnail::RefreshNewBadge() {

@@ -16,7 +16,7 @@ enum class DataObjectChange;
 
 class ColoringPageThumbnail : public Component {
  public:
-  // All but the first two may be absent.
+  // All parts but the first two may be absent.
   struct Config {
     Handle<Image> thumbnail;
     Handle<Node> thumbImage;  // Holds the thumbnail; hidden while the tile waits.
@@ -26,6 +26,7 @@ class ColoringPageThumbnail : public Component {
     Handle<Label> titleText;
     Handle<Node> deleteShareButton;
     Handle<Node> deleteButtonForCreatedMandala;
+    bool cropsDrawings = false;  // Shows only the middle of a saved drawing, as it always does for a page.
   };
 
   explicit ColoringPageThumbnail(Config config) : _config(std::move(config)) {}
