@@ -111,22 +111,35 @@ void StreamerCap(const Image& image) {
   FillToken(image.Context(), DotToken, {kMiddle, kMiddle, 8}, kWhite);
 }
 
+void StripedDab(const Image& image) {
+  CandyStripes(image);
+  cairo_set_operator(image.Context(), CAIRO_OPERATOR_DEST_IN);
+  TokenCap<DotToken>(image);
+}
+
+void BeadsDab(const Image& image) {
+  for (const Spot& bead : {Spot{13, 51, 10}, Spot{kMiddle, kMiddle, 14}, Spot{51, 13, 10}}) {
+    FillToken(image.Context(), DotToken, bead, kWhite);
+  }
+}
+
 struct LineStyle {
   std::string_view name;
   int period;
   void (*drawLine)(const Image&);
   void (*drawCap)(const Image&);
+  void (*drawDab)(const Image&) = drawCap;  // On a square, a cap is a whole dot.
 };
 
 constexpr auto kStyles = std::to_array<LineStyle>({
     {"thickline", 64, Band<Solid>, RoundCap<Solid>},
     {"spray", 256, SprayLine, SprayCap},
     {"glow", 64, Band<Glowing>, RoundCap<Glowing>},
-    {"stripes", 64, CandyStripes, RoundCap<Solid>},
+    {"stripes", 64, CandyStripes, RoundCap<Solid>, StripedDab},
     {"hearts", 72, TokenRow<HeartToken>, TokenCap<HeartToken>},
     {"stars", 104, Chain<StarToken, SparkleToken>, TokenCap<StarToken>},
-    {"circles", 104, Chain<DotToken, DotToken>, TokenCap<DotToken>},
-    {"slingers", 64, Streamer, StreamerCap},
+    {"circles", 104, Chain<DotToken, DotToken>, TokenCap<DotToken>, BeadsDab},
+    {"slingers", 64, Streamer, StreamerCap, Streamer},
 });
 
 }  // namespace
@@ -136,11 +149,14 @@ void DrawLineStyles(const Order& order) {
     if (!order.Includes(style.name)) continue;
     const Image line(style.period, kHeight);
     const Image cap(kHeight / 2, kHeight);
+    const Image dab(kHeight, kHeight);
     style.drawLine(line);
     style.drawCap(cap);
+    style.drawDab(dab);
     const std::string file = fmt::format("{}.png", style.name);
     WritePng(line, order.resourceDir / "LineTextures" / file);
     WritePng(cap, order.resourceDir / "LinecapTextures" / file);
+    WritePng(dab, order.resourceDir / "LineTextures" / fmt::format("{}_dab.png", style.name));
   }
 }
 

@@ -13,6 +13,10 @@ void FollowWhetherOkApplies(Component& owner, const std::function<void(bool)>& l
     if (to == ScreenType::canvas || to == ScreenType::MandalCreator) listener(false);
   });
   DrawerMain::OnDrawingStarted.Subscribe(&owner, [listener] { listener(true); });
+  // A stamp or a text can be placed without ever touching the drawing.
+  DrawerMain::OnAddToUndoStack.Subscribe(&owner, [listener] {
+    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) listener(true);
+  });
   MandalaCreator::OnCreatedMandalaReadyForColoring.Subscribe(&owner, listener);
 }
 

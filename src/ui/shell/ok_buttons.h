@@ -10,7 +10,7 @@ namespace coloring {
 
 class UI2020MainController;
 
-// Not on arriving at the canvas; from the first touch of a drawing on; in the creator, while a mandala is ready.
+// Not on arriving at the canvas; from a drawing's first touch or change on; in the creator, while a mandala is ready.
 void FollowWhetherOkApplies(Component& owner, const std::function<void(bool applies)>& listener);
 
 // Home and OK as one group, which gives way to the finish screen's buttons.

@@ -12,11 +12,14 @@
 #include "foundation/storage/save_load.h"
 #include "harness/shown_nodes.h"
 #include "tools/fill/flood_fill.h"
+#include "ui/panels/popup_controller.h"
+#include "ui/panels/popup_view.h"
 
 namespace coloring {
 namespace {
 
 constexpr double kFadeSeconds = 0.85;
+constexpr double kUnfoldSeconds = 0.12;
 constexpr int kDistanceFromLines = 5;
 
 PixelMask AwayFromLines(const PixelMask& lines) {
@@ -89,6 +92,17 @@ Color32 PagePixel(const AppHarness& app, glm::ivec2 pixel) { return app.ScreenPi
 
 Bitmap PagePicture() { return CanvasCapture::Get().Capture(CaptureContent::WholePicture); }
 
+void ChooseTool(AppHarness& app, std::string_view button) {
+  app.Tap("ToolMenu");
+  app.Wait(kUnfoldSeconds);
+  app.Tap(button);
+}
+
+void TapAndLetSlide(AppHarness& app, std::string_view button) {
+  app.Tap(button);
+  app.Wait(PopupView::TIME_FOR_POPUP_ANIMATION + 0.05);
+}
+
 void Undo(AppHarness& app, int steps) {
   app.WaitUntil([] { return IsShown("Undo"); });
   for (int step = 0; step < steps; ++step) app.Tap("Undo");
@@ -96,10 +110,14 @@ void Undo(AppHarness& app, int steps) {
 
 void GoHomeAndSave(AppHarness& app) {
   app.Tap("Home");
-  if (IsShown("Yes")) {
-    WaitForSlides(app);
+  if (PopupController::Instance()->PUView().IsPopupShown()) {
+    app.Wait(PopupView::TIME_FOR_POPUP_ANIMATION);
     app.Tap("Yes");
   }
+  WaitForIndex(app);
+}
+
+void WaitForIndex(AppHarness& app) {
   app.WaitUntil(
       [] { return Navigator::Get().ActiveScreen() == ScreenType::index && !SaveLoad::Instance()->BusySaving(); });
   WaitForSlides(app);

@@ -39,9 +39,20 @@ Color32 PagePixel(const AppHarness& app, glm::ivec2 pixel);
 // The whole drawing at its own size, as it would be saved.
 Bitmap PagePicture();
 
+// ---- The buttons around it
+
+// "ToolFill", "ToolLine", "ToolStamp" or "ToolText", through the menu. The active tool is not in it.
+void ChooseTool(AppHarness& app, std::string_view button);
+
+// For a button that opens or closes a panel or the settings bar.
+void TapAndLetSlide(AppHarness& app, std::string_view button);
+
 void Undo(AppHarness& app, int steps = 1);
 
 // Back to the index, saving if there is anything to save.
 void GoHomeAndSave(AppHarness& app);
+
+// And for the save that leaving the canvas may have started.
+void WaitForIndex(AppHarness& app);
 
 }  // namespace coloring

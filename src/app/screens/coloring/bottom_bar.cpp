@@ -14,6 +14,7 @@
 #include "canvas/drawer_main.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/shell/bottom_bar_view.h"
+#include "ui/shell/ui2020_main_controller.h"
 #include "ui/shell/undo_button_view.h"
 
 namespace coloring {
@@ -36,8 +37,12 @@ void AddSurface(Node& bar) {
 }
 
 Node& AddUndo(Node& bar, Node& controllers) {
+  Node& holder = bar.AddChild("UndoHolder", Placement::Fill());
+  UI2020MainController::OnGuiModeChange.Subscribe(
+      &holder, [&holder] { holder.SetActive(UI2020MainController::ActiveGuiMode() != GUIMode::ShareOnFinish); });
+
   const Placement aboveTheBar = InColumn(anchor::kTopLeft, theme::kMargin + theme::kRoundButtonSize / 2);
-  Button& button = kit::AddRoundButton(bar, "Undo", aboveTheBar, {"arrow-counterclockwise"});
+  Button& button = kit::AddRoundButton(holder, "Undo", aboveTheBar, {"arrow-counterclockwise"});
   Node& node = button.GetNode();
   auto& view = controllers.Add<UndoButtonView>(UndoButtonView::Config{node, node.FindDescendant("Icon")});
   button.OnClick.Subscribe(&view, &UndoButtonView::HandleUndoClick);

@@ -6,6 +6,7 @@
 #include "app/kit/shapes.h"
 #include "app/kit/text.h"
 #include "app/screens/coloring/bar_layout.h"
+#include "tools/brush/line_style.h"
 #include "tools/gradient/gradient_painter.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/style_bar/extend_bar_view.h"
@@ -29,33 +30,19 @@ constexpr std::array<GradientSettings, 8> kGradients{{
     {.gradientType = GradientType::ripple, .useInverse = true, .intensity = 0.55f},
 }};
 
-struct BrushStyle {
-  std::string_view material;
-  std::string_view picture;
-};
-
-constexpr std::array<BrushStyle, 8> kBrushStyles{{{"ThickLine", "thickline"},
-                                                  {"spray", "spray"},
-                                                  {"glow", "glow"},
-                                                  {"stripes", "stripes"},
-                                                  {"hearts", "hearts"},
-                                                  {"stars", "stars"},
-                                                  {"circles", "circles"},
-                                                  {"slingers", "slingers"}}};
-
 struct BrushSize {
-  int thickness;
-  float example;
+  int thickness;  // In the brush's own measure.
+  float example;  // How large the button draws it.
 };
 
-constexpr std::array<BrushSize, 4> kBrushSizes{{{5, 12}, {10, 19}, {22, 27}, {44, 36}}};
+constexpr std::array<BrushSize, 4> kBrushSizes{{{5, 12}, {10, 18}, {24, 25}, {48, 32}}};
 constexpr int kDefaultBrushSize = 1;
 
 constexpr float kHeadingHeight = 38;
 constexpr float kRowHeight = 58;
 constexpr float kPadding = 10;
 
-Sprite DabOf(const BrushStyle& style) { return LoadSprite("LineTextures/" + std::string(style.picture)); }
+Sprite DabOf(const LineStyle& style) { return LoadSprite(std::string(style.lineTexture) + "_dab"); }
 
 // Its origin is where a card rests when it is open. It reaches down behind the bar, but not into what lies under that.
 Node& AddTrack(Node& behindTheBar) {
@@ -67,8 +54,7 @@ Node& AddTrack(Node& behindTheBar) {
 
 Node& AddSelector(Node& track, const std::string& name, int rows) {
   Node& card =
-      kit::AddCard(track, name, Placement::Bottom(kHeadingHeight + static_cast<float>(rows) * kRowHeight + kPadding));
-  card.Add<TouchArea>();
+      bar_layout::AddFloatingCard(track, name, Placement::Bottom(kHeadingHeight + static_cast<float>(rows) * kRowHeight + kPadding));
   kit::AddTerm(card, "Coloring_" + name, Placement::Top(kHeadingHeight - 12, 10, 2 * kPadding),
                {.size = theme::kCaptionSize, .color = theme::kSoftInk});
   return card;
@@ -94,7 +80,7 @@ gradientButtonController& AddGradientPreview(Node& face, const GradientSettings&
 }
 
 // Keeps an example visible when the colour is white or nearly so.
-void AddWell(Node& face, float inset) { kit::AddDisc(face, "Well", Placement::Fill(Insets::All(inset)), theme::kMist); }
+void AddWell(Node& face, float inset) { kit::AddDisc(face, "Well", Placement::Fill(Insets::All(inset)), theme::kMist.WithAlpha(0.6f)); }
 
 gradientSelectorView& AddGradientSelector(Node& track) {
   Node& card = AddSelector(track, "Gradients", 1);
@@ -124,14 +110,14 @@ class BrushChoices {
   Button& Add(Node& card, std::string name, int row, float place, float exampleSize) {
     Button& button = AddChoice(card, std::move(name), row, place);
     Node& face = kit::FaceOf(button);
-    kit::AddDisc(face, "Well", Placement::Fill(Insets::All(1)), theme::kPaper);
+    AddWell(face, 1);
     examples.emplace_back(face.AddChild("Example", Placement::Centered(glm::vec2(exampleSize)))
-                              .Add<Image>(Image::Config{.sprite = DabOf(kBrushStyles[0]), .preserveAspect = true}));
+                              .Add<Image>(Image::Config{.sprite = DabOf(kDefaultLineStyle), .preserveAspect = true}));
     _buttons.push_back(&button);
     return button;
   }
 
-  void MarkChosen(int first) {
+  void MarkChosen(std::ptrdiff_t first) {
     Node& ring = kit::AddChosenRing(kit::FaceOf(*_buttons[first]));
     ring.SetActive(true);
     for (Button* button : _buttons)
@@ -149,17 +135,17 @@ Node& AddBrushSelector(Node& track, lineSettingsButton& settingsButton) {
   const auto selector = [&card] { return card.Get<LineStyleSelectorView>(); };
 
   BrushChoices styles;
-  for (float place = 0; const BrushStyle& style : kBrushStyles) {
+  for (float place = 0; const LineStyle& style : kLineStyles) {
     const Sprite dab = DabOf(style);
-    styles.Add(card, "Brush_" + std::string(style.material), 0, place++, 32)
+    styles.Add(card, "Brush_" + std::string(style.name), 0, place++, 30)
         .OnClick.Subscribe(&card, [selector, &settingsButton, &style, dab] {
-          selector()->HandleClickSetLineMaterial(style.material);
+          selector()->HandleClickSetLineMaterial(style.name);
           selector()->SetStyleOfSizeButtons(dab);
           settingsButton.setImage(dab);
         });
     styles.examples.back()->SetSprite(dab);
   }
-  styles.MarkChosen(0);
+  styles.MarkChosen(&kDefaultLineStyle - kLineStyles.data());
 
   BrushChoices sizes;
   for (int i = 0; const BrushSize& size : kBrushSizes) {
@@ -176,6 +162,7 @@ Node& AddBrushSelector(Node& track, lineSettingsButton& settingsButton) {
 Button& AddSettingsButton(Node& parent, std::string name, Action onClick) {
   Button& button = kit::AddButton(parent, std::move(name), Placement::Fill(), std::move(onClick));
   kit::AddDisc(kit::FaceOf(button), "Disc", Placement::Fill(), theme::kCard, kit::kSoftShadow);
+  AddWell(kit::FaceOf(button), 3);
   return button;
 }
 
@@ -193,7 +180,7 @@ Node& BuildStyleBar(Node& bar, Node& behindTheBar, Node& controllers) {
       AddSettingsButton(settings, "LineStyle", [] { ExtendBarView::Instance()->ToggleLinestyleSelector(); });
   Image& example = kit::FaceOf(brushes)
                        .AddChild("Example", Placement::Fill(Insets::All(11)))
-                       .Add<Image>(Image::Config{.sprite = DabOf(kBrushStyles[0]), .preserveAspect = true});
+                       .Add<Image>(Image::Config{.sprite = DabOf(kDefaultLineStyle), .preserveAspect = true});
   auto& brushExample = brushes.GetNode().Add<lineSettingsButton>(example);
   WindowManager::instance()->SetGuiLineTextures({example});
 

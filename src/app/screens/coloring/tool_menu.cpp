@@ -23,13 +23,12 @@ struct Tool {
 };
 
 Node& AddCard(Node& bar) {
-  Node& card = kit::AddCard(bar, "Tools",
+  Node& card = bar_layout::AddFloatingCard(bar, "ToolChoices",
                             {.anchorMin = anchor::kTopLeft,
                              .anchorMax = anchor::kTopLeft,
                              .pivot = anchor::kBottomLeft,
                              .anchoredPosition = {bar_layout::kFloat, bar_layout::kFloat},
                              .sizeDelta = {0, 112}});
-  card.Add<TouchArea>();
   card.Add<LinearLayout>(LinearLayout::Config{
       .padding = {.left = 26, .bottom = kCaptionHeight - 4, .right = 26}, .spacing = kSpacing, .fitContent = true});
   return card;
