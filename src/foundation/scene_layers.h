@@ -24,8 +24,9 @@ inline constexpr std::array kBackToFront{kStage, kBackground, kColoringPage, kSt
 namespace object_layer {
 // Controls: a touch that begins on one never reaches the canvas, and no saved picture shows one.
 inline constexpr std::string_view kUI = "UI";
-// The open drawing. Saved pictures show this layer and the two below, and no other.
+// The open drawing. Saved pictures show this layer and the three below, and no other.
 inline constexpr std::string_view kDrawing = "Drawing";
+inline constexpr std::string_view kStamp = "Stamp";
 inline constexpr std::string_view kTextArea = "TextArea";
 inline constexpr std::string_view kCreatedColoringPage = "CreatedColoringPage";
 }  // namespace object_layer

@@ -102,8 +102,8 @@ Bitmap CanvasPhotographer::Capture(CaptureContent content) {
   lineArt.SetOpacity(content == CaptureContent::WholePicture ? 1 : 0);
   objects.SetOpacity(content == CaptureContent::Paint ? 0 : 1);
   ShowHelperLines(false);
-  Bitmap picture =
-      Render(_renderTexture, Layers::Mask(object_layer::kDrawing) | Layers::Mask(object_layer::kTextArea) | mandala);
+  const LayerMask stampsAndTexts = Layers::Mask(object_layer::kStamp) | Layers::Mask(object_layer::kTextArea);
+  Bitmap picture = Render(_renderTexture, Layers::Mask(object_layer::kDrawing) | stampsAndTexts | mandala);
   ShowHelperLines(true);
   lineArt.SetOpacity(1);
   objects.SetOpacity(1);

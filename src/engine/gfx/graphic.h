@@ -23,6 +23,9 @@ class Graphic : public Component {
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
+  // For a point of its rectangle, in the node's own space.
+  virtual bool IsHitAt(glm::vec2 /*point*/) const { return _raycastTarget; }
+
   // Has the mesh built again before it is next drawn. A change of the node's rectangle does so by itself.
   void SetMeshDirty();
 

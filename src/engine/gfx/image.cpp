@@ -60,6 +60,14 @@ Rect Image::DrawnRect() const {
   return Rect::FromSize(rect.Center() - size * 0.5f, size);
 }
 
+bool Image::IsHitAt(glm::vec2 point) const {
+  if (!RaycastTarget() || _leastHitAlpha <= 0 || !_sprite) return RaycastTarget();
+  const Rect drawn = DrawnRect(), region = _sprite.Region();
+  if (drawn.IsEmpty() || !drawn.Contains(point)) return false;
+  const glm::vec2 texel = region.min + (point - drawn.min) / drawn.Size() * region.Size();
+  return static_cast<float>(_sprite.texture->ReadPixel(texel).a) >= _leastHitAlpha * 255;
+}
+
 const MeshPtr& Image::GetMesh(float pixelsPerUnit) {
   // The texture may have been resized in place.
   if (_sprite && _sprite.texture->Size() != _builtTextureSize) SetMeshDirty();

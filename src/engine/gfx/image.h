@@ -36,6 +36,10 @@ class Image : public Graphic {
   // The part of the node's rectangle that is drawn.
   Rect DrawnRect() const;
 
+  // Touches pass through where the sprite is more transparent than this. Not for a sprite with a border.
+  void SetLeastHitAlpha(float alpha) { _leastHitAlpha = alpha; }
+  bool IsHitAt(glm::vec2 point) const override;
+
   const MeshPtr& GetMesh(float pixelsPerUnit) override;
 
  protected:
@@ -45,6 +49,7 @@ class Image : public Graphic {
   Sprite _sprite;
   bool _preserveAspect = false;
   float _borderScale = 1;
+  float _leastHitAlpha = 0;
   glm::ivec2 _builtTextureSize{};
 };
 

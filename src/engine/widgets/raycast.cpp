@@ -9,18 +9,21 @@
 namespace coloring {
 namespace {
 
-bool TakesTouch(const std::unique_ptr<Component>& component) {
-  if (!component->IsEnabled()) return false;
-  const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-  return graphic ? graphic->RaycastTarget() : dynamic_cast<const TouchArea*>(component.get()) != nullptr;
+bool TakesTouch(const Node& node, glm::vec2 point) {
+  if (node.Components().empty() || !node.Contains(point)) return false;
+  return std::ranges::any_of(node.Components(), [&](const std::unique_ptr<Component>& component) {
+    if (!component->IsEnabled()) return false;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      return graphic->IsHitAt(node.WorldToLocal(point));
+    }
+    return dynamic_cast<const TouchArea*>(component.get()) != nullptr;
+  });
 }
 
 // In tree order.
 void CollectHits(Node& node, glm::vec2 point, std::vector<Node*>& hits) {
   if (!node.IsActiveInHierarchy() || node.IgnoresTouches()) return;
-  if (!node.Components().empty() && node.Contains(point) && std::ranges::any_of(node.Components(), TakesTouch)) {
-    hits.push_back(&node);
-  }
+  if (TakesTouch(node, point)) hits.push_back(&node);
   if (node.ClipsChildren() && !node.WorldBounds().Contains(point)) return;
   for (int i = 0; i < node.ChildCount(); ++i) CollectHits(node.Child(i), point, hits);
 }
