@@ -29,7 +29,8 @@ void Multiply(const TempFolder& dataFolder, const std::string& drawing) {
   for (const std::string& file : dataFolder.Files()) {
     if (!Contains(file, drawing)) continue;
     for (int i = 1; i < kDrawingCount; ++i) {
-      const std::string name = pages[i % pages.size()].page + DateTime(2021, 1, 1).AddMinutes(i).ToString("yy_MM_dd_HH_mm_ss");
+      const std::string name =
+          pages[i % pages.size()].page + DateTime(2021, 1, 1).AddMinutes(i).ToString("yy_MM_dd_HH_mm_ss");
       std::filesystem::create_hard_link(dataFolder.Path(file), dataFolder.Path(ReplaceAll(file, drawing, name)));
     }
   }

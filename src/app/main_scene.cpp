@@ -9,6 +9,7 @@
 #include "app/screens/popups.h"
 #include "app/screens/screen_transitions.h"
 #include "app/screens/splash_screen.h"
+#include "app/screens/stamps_and_texts.h"
 #include "app/wiring/foundation.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "catalogue/startup/app_start_delayed_method_handler.h"
@@ -42,10 +43,9 @@ void BuildMainScene(Node& scene) {
   scene.AddChild("StartUpJobs").Add<AppStartDelayedMethodHandler>();
 
   const CanvasStage stage = BuildCanvasStage(scene);
+  BuildStampAndTextTools(stage);
   scene.AddChild("GUISelector")
-      .Add<GUISelector>(GUISelector::Config{
-          .coloringUiTemplate = [stage](Node& parent) -> Node& { return BuildColoringScreen(parent, stage); },
-          .parent = stage.guiContainer});
+      .Add<GUISelector>(GUISelector::Config{.coloringUiTemplate = BuildColoringScreen, .parent = stage.guiContainer});
 
   Node& screens = AddUiLayer(scene, sorting_layer::kScreens);
   const IndexScreen index = BuildIndexScreen(screens);

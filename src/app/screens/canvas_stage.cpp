@@ -128,6 +128,7 @@ CanvasStage BuildCanvasStage(Node& sceneRoot) {
   Node& creatorCanvas = AddLayer(page, "MandalaCreatorCanvas", sorting_layer::kBackground, {});
   Node& lineArt = AddLayer(page, "CleanColoringPage", sorting_layer::kColoringPage, {});
   Node& objects = AddLayer(page, "TextAndStampContainer", sorting_layer::kStamps, Placement::Fill());
+  objects.SetClipsChildren(true);  // What hangs over the edge is no part of the picture.
   Node& frameParent = AddLayer(page, "PictureFrameParent", sorting_layer::kText, Placement::Fill());
   frameParent.SetLayer(object_layer::kUI);
 

@@ -55,7 +55,8 @@ TileList AddTileList(Node& sliding, glm::vec2 edge, float tileAspect) {
 
 CategoryPanel& AddCategoryPanel(Node& parent, const CategoryModel& category) {
   Node& node = parent.AddChild("CategoryPanel", Placement::Fill());
-  const TileList list = AddTileList(node, anchor::kLeft, category.IndexCatType == ColoringPageCategoryType::Saved ? GalleryTileAspect() : 1);
+  const TileList list = AddTileList(node, anchor::kLeft,
+                                    category.IndexCatType == ColoringPageCategoryType::Saved ? GalleryTileAspect() : 1);
   return node.Add<CategoryPanel>(list.panel, list.tiles);
 }
 

@@ -78,7 +78,8 @@ ColoringPageThumbnail& BuildPageTile(Node& parent, bool cropsDrawings) {
                                     .titleObject = title.GetNode().Parent(),
                                     .titleText = title,
                                     .deleteShareButton = drawingButtons,
-                                    .deleteButtonForCreatedMandala = deleteMandala.GetNode(), .cropsDrawings = cropsDrawings});
+                                    .deleteButtonForCreatedMandala = deleteMandala.GetNode(),
+                                    .cropsDrawings = cropsDrawings});
   button.OnClick.Subscribe(&tile, &ColoringPageThumbnail::OnClick);
   deleteDrawing.OnClick.Subscribe(&tile, &ColoringPageThumbnail::BtnDeleteDrawing);
   share.OnClick.Subscribe(&tile, &ColoringPageThumbnail::BtnShareDrawing);

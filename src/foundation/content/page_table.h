@@ -228,7 +228,7 @@ inline constexpr auto kPages = std::to_array<PageRow>({
 });
 
 inline constexpr auto kPopularPages = std::to_array<std::string_view>({
-    "owl",     "dahlia",  "unicorn", "butterfly", "lion",  "sunflower", "peacock", "cathedral", "clownfish", "fox",
+    "owl",     "dahlia", "unicorn", "butterfly", "lion",  "sunflower", "peacock", "cathedral", "clownfish", "fox",
     "paisley", "rocket", "cupcake", "scales",    "panda", "hedgehog",  "dolphin", "rose",      "glass",     "cat",
 });
 

@@ -32,7 +32,6 @@ class ObjectManager : public Singleton<Manager>, public Editor {
       : _container(std::move(container)), _template(std::move(objectTemplate)) {}
 
   void OnCreate() override {
-    Editor::Connect(*this);
     DrawerMain::OnChangeDrawingTool.Subscribe(this, [this] { this->Deselect(); });
   }
 

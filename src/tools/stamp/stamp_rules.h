@@ -5,7 +5,8 @@
 
 namespace coloring {
 
-// Three rows of cells in the upper part of the screen, so that stamps tapped in one after another do not hide each other.
+// Three rows of cells in the upper part of the screen, so that stamps tapped in one after another do not hide each
+// other.
 class SpawnGrid {
  public:
   // The left and the right edge are fractions of the screen's width.

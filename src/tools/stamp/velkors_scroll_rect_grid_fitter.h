@@ -1,5 +1,5 @@
-// Deals items of any width to the rows of a list that scrolls sideways. Dividers cut the list into segments, and in each
-// the gaps are widened until the rows end flush. It sits on the scroll view's node.
+// Deals items of any width to the rows of a list that scrolls sideways. Dividers cut the list into segments, and in
+// each the gaps are widened until the rows end flush. It sits on the scroll view's node.
 #pragma once
 
 #include <string>

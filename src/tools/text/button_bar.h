@@ -1,6 +1,7 @@
 // The bar of buttons on a text box's toolset. It moves to the other side of the box rather than leave the visible area.
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace coloring {

@@ -40,7 +40,8 @@ class TextObject : public PlacedObject {
   explicit TextObject(const Config& config);
 
   // Either makes it complete at once: a new box with the placeholder at a place on the screen, or a saved one.
-  void SetDefaultValues(glm::vec2 position, Color color, std::string_view fontName, Handle<Graphic> fontMotherBackground);
+  void SetDefaultValues(glm::vec2 position, Color color, std::string_view fontName,
+                        Handle<Graphic> fontMotherBackground);
   void SetLoadedValues(const TextSaveObject& record);
   TextSaveObject ToRecord(int sortingOrder) const;
 

@@ -38,7 +38,7 @@ void BottomBarController::SetGuiForCurrentDrawingMode(DrawingModes mode) {
 
 void BottomBarController::ShowBarForTextTool(std::string_view bar) {
   if (DrawerMain::Instance()->ActiveDrawingMode() != DrawingModes::text) return;
-  const bool showsColors = bar == "colorbar";
+  const bool showsColors = bar == kColorBar;
   _config.drawingTools->SetActive(showsColors);
   _config.fonts->SetActive(!showsColors);
   _config.backButton->SetActive(!showsColors && !Coloring::Instance()->IsBlankPageOpen());

@@ -9,13 +9,14 @@
 #include "engine/core/event.h"
 #include "engine/scene/singleton.h"
 #include "foundation/model/page_types.h"
+#include "tools/ports/text_tool_bars.h"
 
 namespace coloring {
 
 class SwatchColorButtonView;
 class UI2020MainController;
 
-class BottomBarController : public Singleton<BottomBarController> {
+class BottomBarController : public Singleton<BottomBarController>, public TextToolBars {
  public:
   struct Config {
     Handle<Node> drawingTools;  // The colour bar.
@@ -38,7 +39,7 @@ class BottomBarController : public Singleton<BottomBarController> {
   // ---- The tools' bars
 
   void SetGuiForCurrentDrawingMode(DrawingModes mode);
-  void ShowBarForTextTool(std::string_view bar);  // "colorbar" or "fontbar".
+  void ShowBarForTextTool(std::string_view bar) override;
   void MoveUndoButtonUp(bool up);
   void handleDrawingStart(const PagePtr& cpModel);
   void GoBackToFillTool();

@@ -11,6 +11,7 @@
 #include "foundation/remote/remote_settings.h"
 #include "foundation/settings/persistive_settings.h"
 #include "mandala/coloring_page_store.h"
+#include "tools/text/text_controller.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/panels/popup_controller.h"
 #include "ui/panels/popup_view.h"
@@ -44,7 +45,7 @@ void UI2020MainController::OnCreate() {
 }
 
 void UI2020MainController::Initialize() {
-  // PENDING(stickers): _config.textCont->loadTextTemplates()
+  _config.textCont->loadTextTemplates();
   Coloring::OnStartNewDrawing.Subscribe(_config.bottomBarController.Get(), &BottomBarController::handleDrawingStart);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/remote/remote_settings.h"
+#include "tools/stamp/stamp_controller.h"
 
 namespace coloring {
 namespace {
@@ -18,9 +19,7 @@ DrawerMain& Select(std::string_view tool) {
   return canvas;
 }
 
-void HurryStampPalette() {
-  // PENDING(stickers): StampController slowLoad = false
-}
+void HurryStampPalette() { StampController::Instance()->SetSlowLoad(false); }
 
 }  // namespace
 

@@ -92,7 +92,8 @@ TEST_F(ToolBars, ASelectorThatIsCalledBackWhileItLeavesNeverReportsClosed) {
   using enum extendBarCurrentStatus;
   Object listener;
   std::vector<extendBarCurrentStatus> reports;
-  ExtendBarView::OnExtendBarShow.Subscribe(&listener, [&](extendBarCurrentStatus status) { reports.push_back(status); });
+  ExtendBarView::OnExtendBarShow.Subscribe(&listener,
+                                           [&](extendBarCurrentStatus status) { reports.push_back(status); });
 
   TapAndLetSlide(*this, "GradientStyle");
   const glm::vec2 open = ShownNode("Gradients").Position();

@@ -4,14 +4,15 @@
 
 #include "app/kit/buttons.h"
 #include "app/kit/shapes.h"
-#include "app/screens/canvas_stage.h"
 #include "app/screens/coloring/bar_layout.h"
 #include "app/screens/coloring/creator_bar.h"
 #include "app/screens/coloring/finish.h"
+#include "app/screens/coloring/object_palettes.h"
 #include "app/screens/coloring/palette.h"
 #include "app/screens/coloring/style_bar.h"
 #include "app/screens/coloring/tool_menu.h"
 #include "canvas/drawer_main.h"
+#include "tools/text/text_controller.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/shell/bottom_bar_view.h"
 #include "ui/shell/ui2020_main_controller.h"
@@ -96,7 +97,7 @@ Node& AddColorBar(Node& panel, BottomBarController::Config& config) {
 
 }  // namespace
 
-BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const CanvasStage& stage) {
+BottomBar BuildBottomBar(Node& parent, Node& controllers) {
   BottomBar built;
   Node& bar = parent.AddChild("BottomBar", Placement::Bottom(theme::kBottomBarHeight));
   BottomBarController::Config config{.undoButton = AddUndo(bar, controllers), .rtBottomBar = bar};
@@ -108,11 +109,10 @@ BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const
 
   // The left column stays, for the way to the other tools.
   const Placement besideTheColumn = Placement::Fill({.left = kColumnWidth});
-  // PENDING(stickers): the stamp palette (StampController)
   config.stamps = coloring.AddChild("StampBar", besideTheColumn);
-
-  // PENDING(stickers): the font buttons; built.fonts is their TextController
+  BuildStampPalette(*config.stamps, controllers);
   config.fonts = coloring.AddChild("FontBar", besideTheColumn);
+  built.fonts = BuildFontPanel(*config.fonts, controllers);
 
   config.styleSettingsButton = BuildStyleBar(coloring, behindTheBar, controllers);
   config.backButton =
@@ -124,6 +124,7 @@ BottomBar BuildBottomBar(Node& parent, Node& controllers, [[maybe_unused]] const
 
   controllers.Add<BottomBarView>(BottomBarView::Config{coloring, BuildCreatorBar(bar), BuildFinishBar(bar)});
   built.controller = controllers.Add<BottomBarController>(config);
+  TextToolBars::Connect(*built.controller);
   return built;
 }
 

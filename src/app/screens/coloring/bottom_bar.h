@@ -8,7 +8,6 @@ namespace coloring {
 class BottomBarController;
 class Node;
 class TextController;
-struct CanvasStage;
 
 struct BottomBar {
   Handle<BottomBarController> controller;
@@ -16,6 +15,6 @@ struct BottomBar {
 };
 
 // `controllers` is a node that is always active, and later in the tree.
-BottomBar BuildBottomBar(Node& parent, Node& controllers, const CanvasStage& stage);
+BottomBar BuildBottomBar(Node& parent, Node& controllers);
 
 }  // namespace coloring

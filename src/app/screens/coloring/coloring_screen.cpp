@@ -1,7 +1,6 @@
 #include "app/screens/coloring/coloring_screen.h"
 
 #include "app/kit/buttons.h"
-#include "app/screens/canvas_stage.h"
 #include "app/screens/coloring/bottom_bar.h"
 #include "app/screens/coloring/panels.h"
 #include "ui/shell/top_bar.h"
@@ -25,13 +24,13 @@ void AddTopBar(Node& master, Node& controllers, UI2020MainController& main) {
 
 }  // namespace
 
-Node& BuildColoringScreen(Node& parent, const CanvasStage& stage) {
+Node& BuildColoringScreen(Node& parent) {
   Node& screen = parent.AddInactiveChild("ColoringScreen", Placement::Fill());
   Node& master = screen.AddChild("MasterContainer", Placement::Fill());
   Node& panels = screen.AddChild("Panels", Placement::Fill());
   Node& controllers = screen.AddChild("Controllers");
 
-  const BottomBar bar = BuildBottomBar(master, controllers, stage);
+  const BottomBar bar = BuildBottomBar(master, controllers);
   auto& main = controllers.Add<UI2020MainController>(UI2020MainController::Config{
       .MasterContainer = master, .textCont = bar.fonts, .bottomBarController = bar.controller});
   AddTopBar(master, controllers, main);

@@ -4,10 +4,9 @@
 namespace coloring {
 
 class Node;
-struct CanvasStage;
 
 // Everything is built shown, under an inactive root, and the components that hide it come last. So when the root is
 // activated every component is created, and hears its events from then on, hidden or not.
-Node& BuildColoringScreen(Node& parent, const CanvasStage& stage);
+Node& BuildColoringScreen(Node& parent);
 
 }  // namespace coloring

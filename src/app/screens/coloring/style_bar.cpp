@@ -53,8 +53,8 @@ Node& AddTrack(Node& behindTheBar) {
 }
 
 Node& AddSelector(Node& track, const std::string& name, int rows) {
-  Node& card =
-      bar_layout::AddFloatingCard(track, name, Placement::Bottom(kHeadingHeight + static_cast<float>(rows) * kRowHeight + kPadding));
+  Node& card = bar_layout::AddFloatingCard(
+      track, name, Placement::Bottom(kHeadingHeight + static_cast<float>(rows) * kRowHeight + kPadding));
   kit::AddTerm(card, "Coloring_" + name, Placement::Top(kHeadingHeight - 12, 10, 2 * kPadding),
                {.size = theme::kCaptionSize, .color = theme::kSoftInk});
   return card;
@@ -80,7 +80,9 @@ gradientButtonController& AddGradientPreview(Node& face, const GradientSettings&
 }
 
 // Keeps an example visible when the colour is white or nearly so.
-void AddWell(Node& face, float inset) { kit::AddDisc(face, "Well", Placement::Fill(Insets::All(inset)), theme::kMist.WithAlpha(0.6f)); }
+void AddWell(Node& face, float inset) {
+  kit::AddDisc(face, "Well", Placement::Fill(Insets::All(inset)), theme::kMist.WithAlpha(0.6f));
+}
 
 gradientSelectorView& AddGradientSelector(Node& track) {
   Node& card = AddSelector(track, "Gradients", 1);

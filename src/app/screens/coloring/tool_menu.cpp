@@ -24,11 +24,11 @@ struct Tool {
 
 Node& AddCard(Node& bar) {
   Node& card = bar_layout::AddFloatingCard(bar, "ToolChoices",
-                            {.anchorMin = anchor::kTopLeft,
-                             .anchorMax = anchor::kTopLeft,
-                             .pivot = anchor::kBottomLeft,
-                             .anchoredPosition = {bar_layout::kFloat, bar_layout::kFloat},
-                             .sizeDelta = {0, 112}});
+                                           {.anchorMin = anchor::kTopLeft,
+                                            .anchorMax = anchor::kTopLeft,
+                                            .pivot = anchor::kBottomLeft,
+                                            .anchoredPosition = {bar_layout::kFloat, bar_layout::kFloat},
+                                            .sizeDelta = {0, 112}});
   card.Add<LinearLayout>(LinearLayout::Config{
       .padding = {.left = 26, .bottom = kCaptionHeight - 4, .right = 26}, .spacing = kSpacing, .fitContent = true});
   return card;
