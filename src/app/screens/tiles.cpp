@@ -52,7 +52,8 @@ Label& AddTitleStrip(Node& card) {
 
 Button& AddCornerButton(Node& parent, std::string name, glm::vec2 corner, const kit::RoundLook& look) {
   const glm::vec2 size(kSmallButtonSize), inwards = 1.f - 2.f * corner;
-  return kit::AddRoundButton(parent, std::move(name), Placement::At(corner, inwards * (8.f + size / 2.f), size), look);
+  return kit::AddRoundButton(parent, std::move(name),
+                             Placement::At(corner, inwards * (kPictureInset + 6 + size / 2.f), size), look);
 }
 
 Button& AddDeleteButton(Node& parent) {

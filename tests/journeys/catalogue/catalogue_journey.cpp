@@ -3,8 +3,8 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/text/label.h"
 #include "foundation/settings/settings_theme.h"
+#include "harness/steps/canvas.h"
 #include "harness/steps/start_up.h"
-#include "ui/navigation/window_manager.h"
 
 namespace coloring {
 
@@ -42,8 +42,7 @@ void CatalogueJourney::PutMandala(const std::string& name, std::string_view loca
 
 void CatalogueJourney::ColorAndGoHome() {
   Tap({30, 1100});
-  WindowManager::instance()->CanvasToIndex();
-  WaitForSlides(*this);
+  GoHomeAndSave(*this);
 }
 
 void CatalogueJourney::TapOnTile(std::string_view tile, std::string_view button) {

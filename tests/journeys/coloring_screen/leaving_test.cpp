@@ -2,6 +2,7 @@
 #include "canvas/canvas_background.h"
 #include "canvas/zoom_controller.h"
 #include "foundation/ports/gallery.h"
+#include "foundation/ports/navigator.h"
 #include "journeys/canvas_journey.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/shell/ok_buttons.h"
