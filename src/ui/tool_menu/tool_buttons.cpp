@@ -23,7 +23,12 @@ void HurryStampPalette() { StampController::Instance()->SetSlowLoad(false); }
 
 }  // namespace
 
-void ToolSelectorController::OnEnable() {
+void ToolSelectorController::OnCreate() {
+  // The loader names the screen, and chooses the brush, only after the bars have been shown.
+  Coloring::OnStartNewDrawing.Subscribe(this, &ToolSelectorController::OfferStampsOnBlankPage);
+}
+
+void ToolSelectorController::OfferStampsOnBlankPage() {
   if (Navigator::Get().CurrentScreenName() != ScreenName::EmptyColoringPage) return;
   if (!RemoteSettings::Settings().blankpage_activatestamptool) return;
   DrawerMain::Instance()->ChangeDrawingModeToStamp(true);

@@ -16,7 +16,10 @@ class ToolSelectorController : public Component {
   void ChangeDrawingModeText();
 
  private:
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnEnable() override { OfferStampsOnBlankPage(); }
+
+  void OfferStampsOnBlankPage();
 };
 
 // One tool's button, marked while that tool is active.
