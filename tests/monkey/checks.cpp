@@ -1,0 +1,159 @@
+#include "monkey/checks.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "canvas/coloring.h"
+#include "canvas/drawer_main.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/keyboard.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/pointer_system.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/ports/gallery.h"
+#include "foundation/ports/navigator.h"
+#include "foundation/ports/popup_layer.h"
+#include "foundation/storage/drawing_files.h"
+#include "foundation/storage/drawing_reader.h"
+#include "harness/shown_nodes.h"
+#include "harness/steps/canvas.h"
+#include "ui/panels/popup_controller.h"
+#include "ui/panels/popup_view.h"
+#include "ui/shell/ui2020_main_controller.h"
+
+namespace coloring {
+namespace {
+
+// Some 20 seconds of the app's time.
+constexpr int kPatience = 40;
+
+bool IsOn(ScreenType screen) { return Navigator::Find() && Navigator::Get().ActiveScreen() == screen; }
+
+bool IsPanelOpen() {
+  const auto* panels = Scene::Root().GetInChildren<PopupController>();
+  return panels && panels->PUView().IsPopupShown();
+}
+
+bool IsPopupOpen() { return PopupLayer::Find() && PopupLayer::Get().IsPopupOpen(); }
+
+bool CanTouch(std::string_view name) {
+  return std::ranges::any_of(ShownNodes(name), [](auto& node) { return TakesTouch(*node, node->WorldBounds().Center()); });
+}
+
+bool IsCanvasReady() { return IsOn(ScreenType::canvas) && CanTouch("Home") && !IsPanelOpen(); }
+
+}  // namespace
+
+std::string Whereabouts() {
+  if (!Navigator::Find()) return fmt::format("frame {} starting", Clock::FrameCount());
+  return fmt::format("frame {} {} {}", Clock::FrameCount(), NameOf(Navigator::Get().ActiveScreen()),
+                     IsPopupOpen() ? NameOf(PopupLayer::Get().CurrentlyOpenPopup()) : "");
+}
+
+bool IsOnBareIndex() { return IsOn(ScreenType::index) && !IsPopupOpen(); }
+
+bool TakesTouch(const Node& node, glm::vec2 point) {
+  if (!Rect{{}, Screen::Size()}.Contains(point) || !IsShown(node)) return false;
+  const Node* hit = PointerSystem::Raycast(point);
+  return hit && hit->IsWithin(node);
+}
+
+void Checks::UserCanGoOn() {
+  _diary.Note("check: the user can go on");
+  Settle();
+  if (Keyboard::Current()) _app.Enter();
+  Reach("a screen with nothing over it", [] {
+    return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker");
+  });
+  if (IsOn(ScreenType::canvas) && UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) CanvasTakesPaint();
+  GoHome();
+  IndexAnswers();
+}
+
+void Checks::CanvasTakesPaint() {
+  const DrawerMain& canvas = *DrawerMain::Instance();
+  const int before = canvas.UndoStack().Count();
+  // The first touches may only close a menu or drop a selection.
+  Reach(
+      "paint on the canvas", [&] { return canvas.UndoStack().Count() != before || !IsOn(ScreenType::canvas); },
+      [this] {
+        Navigator::Get().ActivateDrawingToolButton("Line", false);
+        const glm::vec2 from = DrawingRect().Intersection({{}, Screen::Size()}).Center();
+        _app.Drag(from, from + glm::vec2(Screen::Size()) * 0.1f, 4);
+      });
+}
+
+void Checks::GoHome() {
+  Reach(
+      "the index", [] { return IsOnBareIndex() && CanTouch("IndexPages"); },
+      [this] {
+        if (IsOn(ScreenType::index) || TryTap("Home")) return;
+        _diary.Note(Whereabouts() + " back");
+        _app.Back();
+      });
+}
+
+void Checks::IndexAnswers() {
+  Reach(
+      "the page lists", [] { return IsOn(ScreenType::selectcoloringpage); }, [this] { TryTap("IndexPages"); });
+  GoHome();
+}
+
+int Checks::EveryDrawingOpens() {
+  const auto saved = [] { return Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved); };
+  const std::size_t listed = saved().size();
+  _diary.Note("check: every drawing opens");
+  _app.Restart();
+  GoHome();
+  if (saved().size() != listed) {
+    throw std::runtime_error(fmt::format("Of {} drawings, a restart made {}", listed, saved().size()));
+  }
+
+  for (const PagePtr& drawing : saved()) {
+    const DrawingReader files(drawing_files::BasePath(*drawing));
+    if (!files.Paint() || !files.Picture()) throw std::runtime_error(drawing->Name + " cannot be read");
+    Reach(drawing->Name, IsCanvasReady, [&] { TryTap(IsOn(ScreenType::index) ? "IndexGallery" : drawing->Name); });
+    const Coloring& loader = *Coloring::Instance();
+    if (loader.CurrentPage() != drawing || loader.HasLoadFailed()) {
+      throw std::runtime_error(drawing->Name + " does not open");
+    }
+    GoHome();
+  }
+  return static_cast<int>(listed);
+}
+
+void Checks::Reach(std::string_view goal, const std::function<bool()>& isReached, const std::function<void()>& step) {
+  for (int attempt = 0; attempt < kPatience; ++attempt) {
+    if (_app.HasAskedToQuit()) _app.Restart();
+    if (isReached()) return;
+    if (!CloseWhatIsInFront() && step) step();
+    Settle();
+  }
+  throw std::runtime_error(fmt::format("The user is stuck, and cannot reach {} ({})", goal, Whereabouts()));
+}
+
+bool Checks::CloseWhatIsInFront() {
+  if (TryTap("PrivacyAccept")) return true;
+  // Closing the question whether to save would mean staying.
+  const bool isLeaving = IsPanelOpen() || IsShown("SaveMandalaGoingHome");
+  return (isLeaving && TryTap("Yes")) || TryTap("Close") || IsPopupOpen() || IsPanelOpen();
+}
+
+bool Checks::TryTap(std::string_view name) {
+  for (const Handle<Node>& node : ShownNodes(name)) {
+    if (node && ScrollIntoView(*node)) _app.RunFrames();
+    if (!node || !TakesTouch(*node, node->WorldBounds().Center())) continue;
+    _diary.Note(fmt::format("{} tap {}", Whereabouts(), name));
+    _app.Tap(node->WorldBounds().Center());
+    return true;
+  }
+  return false;
+}
+
+void Checks::Settle() {
+  for (int frame = 0; frame < 8; ++frame) _app.RunSlowFrame(1.0 / 15);
+}
+
+}  // namespace coloring
