@@ -44,6 +44,14 @@ bool CanTouch(std::string_view name) {
 
 bool IsCanvasReady() { return IsOn(ScreenType::canvas) && CanTouch("Home") && !IsPanelOpen(); }
 
+// The places of stamps and texts are stored as text, so a few pixels along their edges may differ.
+bool LookAlike(const Bitmap& one, const Bitmap& other) {
+  if (one.size != other.size || one.format != other.format) return false;
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < one.data.size(); ++i) different += std::abs(int{one.data[i]} - int{other.data[i]}) > 64;
+  return different <= one.data.size() / 2'000;
+}
+
 }  // namespace
 
 std::string Whereabouts() {
@@ -67,7 +75,10 @@ void Checks::UserCanGoOn() {
   Reach("a screen with nothing over it", [] {
     return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker");
   });
-  if (IsOn(ScreenType::canvas) && UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) CanvasTakesPaint();
+  if (IsOn(ScreenType::canvas) && UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) {
+    CanvasTakesPaint();
+    DrawingComesBack();
+  }
   GoHome();
   IndexAnswers();
 }
@@ -83,6 +94,25 @@ void Checks::CanvasTakesPaint() {
         const glm::vec2 from = DrawingRect().Intersection({{}, Screen::Size()}).Center();
         _app.Drag(from, from + glm::vec2(Screen::Size()) * 0.1f, 4);
       });
+}
+
+void Checks::DrawingComesBack() {
+  if (!IsOn(ScreenType::canvas)) return;
+  const Bitmap left = PagePicture();
+  const PagePtr page = Coloring::Instance()->CurrentPage();
+  GoHome();
+  Open(page->Name);
+  if (const Bitmap found = PagePicture(); !LookAlike(left, found)) {
+    throw std::runtime_error(page->Name + " does not come back as it was left");
+  }
+}
+
+void Checks::Open(const std::string& drawing) {
+  Reach(drawing, IsCanvasReady, [&] { TryTap(IsOn(ScreenType::index) ? "IndexGallery" : drawing); });
+  const Coloring& loader = *Coloring::Instance();
+  if (loader.CurrentPage()->Name != drawing || loader.HasLoadFailed()) {
+    throw std::runtime_error(drawing + " does not open");
+  }
 }
 
 void Checks::GoHome() {
@@ -114,11 +144,7 @@ int Checks::EveryDrawingOpens() {
   for (const PagePtr& drawing : saved()) {
     const DrawingReader files(drawing_files::BasePath(*drawing));
     if (!files.Paint() || !files.Picture()) throw std::runtime_error(drawing->Name + " cannot be read");
-    Reach(drawing->Name, IsCanvasReady, [&] { TryTap(IsOn(ScreenType::index) ? "IndexGallery" : drawing->Name); });
-    const Coloring& loader = *Coloring::Instance();
-    if (loader.CurrentPage() != drawing || loader.HasLoadFailed()) {
-      throw std::runtime_error(drawing->Name + " does not open");
-    }
+    Open(drawing->Name);
     GoHome();
   }
   return static_cast<int>(listed);

@@ -23,7 +23,8 @@ class Checks {
  public:
   Checks(AppHarness& app, Diary& diary) : _app(app), _diary(diary) {}
 
-  // From any state with no finger down: an open drawing takes paint, and plain closing leads to an index that answers.
+  // From any state with no finger down: an open drawing takes paint and comes back as it was left, and plain closing
+  // leads to an index that answers.
   void UserCanGoOn();
 
   // After a restart. Returns how many there are.
@@ -31,7 +32,9 @@ class Checks {
 
  private:
   void CanvasTakesPaint();
+  void DrawingComesBack();
   void IndexAnswers();
+  void Open(const std::string& drawing);
   void GoHome();
 
   // Waits and closes whatever pops up, until the condition holds.

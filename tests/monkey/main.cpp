@@ -23,6 +23,7 @@ struct Settings {
   int runs = 1;
   int events = 5'000;
   bool verbose = false;
+  bool racing = false;
   std::string shot;
 };
 
@@ -58,6 +59,7 @@ bool Run(std::uint64_t seed, const Settings& settings) {
 
   AppHarness app(data.Path());
   app.seed = seed;
+  app.waitsForBackgroundWork = !settings.racing;
   app.remoteConfigSource = server.Path("values.json");
   app.device.appVersion = IsBeta(seed) ? "1.55" : "1.54";
   app.device.language = dice.OneOf(Localization::kLanguages).code;
@@ -95,6 +97,7 @@ int Main(std::span<const char* const> arguments) {
       {"--runs", "1", "each with the next seed", [&](const std::string& value) { settings.runs = std::stoi(value); }},
       {"--events", "5000", "in each run", [&](const std::string& value) { settings.events = std::stoi(value); }},
       {"--verbose", "", "print what it does, and the app's log", [&](const std::string&) { settings.verbose = true; }},
+      {"--racing", "", "frames do not wait for file writes; a run cannot be replayed", [&](const std::string&) { settings.racing = true; }},
       {"--shot", "FILE", "the screen at a failed check", [&](const std::string& value) { settings.shot = value; }},
       {"--help", "", "show this help", [&](const std::string&) { wantsHelp = true; }},
   };

@@ -49,7 +49,8 @@ void ShareOpenDrawing(std::string_view mode) {
 
   const auto* const match = std::ranges::find(kShareModes, mode, &ShareMode::name);
   PictureSharing* const sharing = PictureSharing::Find();
-  if (match == kShareModes.end() || !sharing) {
+  // A drawing that could not be loaded has no picture.
+  if (match == kShareModes.end() || !sharing || !CanvasCapture::Get().CurrentDrawing()) {
     popups.ShowNotificationBasedOnTerm("Popup_message_share_failed");
   } else {
     const Bitmap picture = match->target == sharingMethods::Puzzle ? FetchTextureFullPuzzle() : FetchTextureFullShare();

@@ -60,6 +60,8 @@ void UI2020MainController::ShowOnlyOverTheCanvas() {
 }
 
 void UI2020MainController::handleScreenChange(ScreenType /*from*/, ScreenType to) {
+  // The bars are in sight while the index slides over them, but the drawing that they act on has been left.
+  _config.MasterContainer->SetIgnoresTouches(to == ScreenType::index);
   if (to == ScreenType::index) return;
   ShowOnlyOverTheCanvas();
   SetGuiForMode(to == ScreenType::MandalCreator ? GUIMode::MandalaCreation : GUIMode::Coloring, false);

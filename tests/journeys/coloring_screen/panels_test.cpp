@@ -59,5 +59,17 @@ TEST_F(Panels, TheColorPickerShieldsTheCanvasAndYieldsToTheBackKey) {
   EXPECT_EQ(Navigator::Get().ActiveScreen(), ScreenType::canvas);
 }
 
+TEST_F(Panels, NoneStaysOpenBehindTheIndexWhenItsButtonIsTappedTogetherWithHome) {
+  LaunchAndOpen();
+  FingerDown(Reach("Home"), 0);
+  FingerDown(Reach("Rainbow"), 1);
+  RunFrames(2);
+  FingerUp(0);
+  FingerUp(1);
+  WaitForIndex(*this);
+  OpenPage(*this, "lotus");
+  EXPECT_FALSE(IsShown("PopupMainContainer"));
+}
+
 }  // namespace
 }  // namespace coloring
