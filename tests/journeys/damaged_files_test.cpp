@@ -2,8 +2,8 @@
 #include <map>
 
 #include "canvas/coloring.h"
-#include "foundation/model/coloring_page_model.h"
 #include "engine/core/keyboard.h"
+#include "foundation/model/coloring_page_model.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 
@@ -53,7 +53,8 @@ class DamagedFileJourney : public CanvasJourney, public testing::WithParamInterf
     SetRemoteValues(R"({"save_as_raw": false})");
     Restart();
     OpenCreator(*this);
-    DrawStroke(*this, Trace(10, DrawingRect().Center() + glm::vec2(5, 40), DrawingRect().Center() + glm::vec2(20, 140)));
+    DrawStroke(*this,
+               Trace(10, DrawingRect().Center() + glm::vec2(5, 40), DrawingRect().Center() + glm::vec2(20, 140)));
     TapAndLetSlide(*this, "Ok");
     Tap("Yes");
     WaitForCanvas(*this);
@@ -124,7 +125,9 @@ TEST_P(DamagedFileJourney, TheAppStartsAndTheOtherDrawingsAreUntouched) {
     }
     Quit();
     for (const auto& [other, before] : sound) {
-      const auto isSpared = [&](const std::string& drawing) { return IsPartOf(other, drawing) && !IsPartOf(path, drawing); };
+      const auto isSpared = [&](const std::string& drawing) {
+        return IsPartOf(other, drawing) && !IsPartOf(path, drawing);
+      };
       if (std::ranges::none_of(drawings, isSpared)) continue;
       EXPECT_TRUE(dataFolder.Has(other) && dataFolder.Read(other) == before) << other;
     }

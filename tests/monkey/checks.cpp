@@ -39,7 +39,8 @@ bool IsPanelOpen() {
 bool IsPopupOpen() { return PopupLayer::Find() && PopupLayer::Get().IsPopupOpen(); }
 
 bool CanTouch(std::string_view name) {
-  return std::ranges::any_of(ShownNodes(name), [](auto& node) { return TakesTouch(*node, node->WorldBounds().Center()); });
+  return std::ranges::any_of(ShownNodes(name),
+                             [](auto& node) { return TakesTouch(*node, node->WorldBounds().Center()); });
 }
 
 bool IsCanvasReady() { return IsOn(ScreenType::canvas) && CanTouch("Home") && !IsPanelOpen(); }
@@ -72,9 +73,8 @@ void Checks::UserCanGoOn() {
   _diary.Note("check: the user can go on");
   Settle();
   if (Keyboard::Current()) _app.Enter();
-  Reach("a screen with nothing over it", [] {
-    return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker");
-  });
+  Reach("a screen with nothing over it",
+        [] { return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker"); });
   if (IsOn(ScreenType::canvas) && UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) {
     CanvasTakesPaint();
     DrawingComesBack();

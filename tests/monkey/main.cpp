@@ -31,9 +31,15 @@ struct Settings {
 constexpr std::array<glm::ivec2, 4> kScreens{{{360, 640}, {360, 840}, {481, 641}, {405, 900}}};
 
 // The switches that change which screens and panels there are.
-constexpr std::array kSwitches{"blankpage_activatestamptool", "mystery_blacklines", "save_as_raw",
-                               "OfferLineTool",               "UseFinishScreen",    "UsePopupForFinish",
-                               "showSavedThumbsInCategories", "showAskForSavePopup", "disable_saving_wait_panel",
+constexpr std::array kSwitches{"blankpage_activatestamptool",
+                               "mystery_blacklines",
+                               "save_as_raw",
+                               "OfferLineTool",
+                               "UseFinishScreen",
+                               "UsePopupForFinish",
+                               "showSavedThumbsInCategories",
+                               "showAskForSavePopup",
+                               "disable_saving_wait_panel",
                                "popup_promo_once_per_session"};
 
 // Any four seeds in a row are the two remote configurations, each as a release and as a beta.
@@ -97,7 +103,8 @@ int Main(std::span<const char* const> arguments) {
       {"--runs", "1", "each with the next seed", [&](const std::string& value) { settings.runs = std::stoi(value); }},
       {"--events", "5000", "in each run", [&](const std::string& value) { settings.events = std::stoi(value); }},
       {"--verbose", "", "print what it does, and the app's log", [&](const std::string&) { settings.verbose = true; }},
-      {"--racing", "", "frames do not wait for file writes; a run cannot be replayed", [&](const std::string&) { settings.racing = true; }},
+      {"--racing", "", "frames do not wait for file writes; a run cannot be replayed",
+       [&](const std::string&) { settings.racing = true; }},
       {"--shot", "FILE", "the screen at a failed check", [&](const std::string& value) { settings.shot = value; }},
       {"--help", "", "show this help", [&](const std::string&) { wantsHelp = true; }},
   };

@@ -57,8 +57,8 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Habit kHabits[]{
-      {380, &Monkey::TapControl},    {150, &Monkey::TapAnywhere}, {20, &Monkey::Hold},
-      {210, &Monkey::Drag},          {70, &Monkey::Pinch},        {110, &Monkey::Mash},
+      {380, &Monkey::TapControl},     {150, &Monkey::TapAnywhere}, {20, &Monkey::Hold},
+      {210, &Monkey::Drag},           {70, &Monkey::Pinch},        {110, &Monkey::Mash},
       {15, &Monkey::RestOrLiftThumb}, {30, &Monkey::PressBack},    {12, &Monkey::LeaveAndReturn},
       {3, &Monkey::Restart}};
 

@@ -180,6 +180,9 @@ TEST_F(Saving, SharingSendsEachTargetItsPictureAndMessage) {
 
   share("pigeon");
   EXPECT_THAT(popups.notifications, ElementsAre("Popup_message_share_failed"));
+  canvas.hasLoadFailed = true;
+  share("all");
+  EXPECT_EQ(popups.notifications.size(), 2);
 }
 
 }  // namespace

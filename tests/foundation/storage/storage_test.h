@@ -30,12 +30,13 @@ class FakeCanvas : public CanvasCapture {
   static constexpr glm::ivec2 kLinePixel{3, 20};
 
   CurrentDrawingModel drawing;
+  bool hasLoadFailed = false;
   Color32 paint = kRed;
   StampsAndTexts records;
   bool isClear = false, needsSaving = false;
   bool showsFrame = true, isSmall = false;
 
-  CurrentDrawingModel* CurrentDrawing() override { return &drawing; }
+  CurrentDrawingModel* CurrentDrawing() override { return hasLoadFailed ? nullptr : &drawing; }
   bool BoolCanvasClear() const override { return isClear; }
   bool BoolSaveNecessary() const override { return needsSaving; }
   void SetBoolSaveNecessary(bool necessary) override { needsSaving = necessary; }
