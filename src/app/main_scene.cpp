@@ -11,6 +11,7 @@
 #include "app/screens/splash_screen.h"
 #include "app/screens/stamps_and_texts.h"
 #include "app/wiring/foundation.h"
+#include "app/wiring/services.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "catalogue/startup/app_start_delayed_method_handler.h"
 #include "catalogue/startup/loading_app.h"
@@ -57,6 +58,8 @@ void BuildMainScene(Node& scene) {
 
   Node& guideLines = BuildMandalaCreator(stage, popups.layer);
   Gallery::Connect(BuildPageLists(scene, pageLists, popups.layer));
+
+  BuildServices(scene, *stage.guiContainer, popups.layer);
 
   Node& overlay = AddUiLayer(scene, sorting_layer::kOverlay);
 

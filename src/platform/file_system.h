@@ -51,6 +51,13 @@ class FileSystem : public Service<FileSystem> {
   // Replaces a file at `to` in one step.
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
 
+  // Writes beside the file and then renames, so that it is never half written.
+  std::error_code Replace(const std::string& path, ByteView bytes) {
+    const std::string unfinished = path + "_tmp";
+    const std::error_code error = Write(unfinished, bytes);
+    return error ? error : Rename(unfinished, path);
+  }
+
   // Makes the renames and removals in a folder survive a power cut.
   virtual std::error_code SyncFolder(const std::string& path) = 0;
 

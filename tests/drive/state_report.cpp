@@ -5,6 +5,7 @@
 #include "canvas/drawer_main.h"
 #include "drive/reports.h"
 #include "engine/gfx/image.h"
+#include "foundation/helpers/velkors_date_time.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/navigator.h"
@@ -47,7 +48,24 @@ void AddDrawing(Json& state) {
   state["drawingRect"] = ToJson(CanvasBackground::Instance()->BackgroundImage().GetNode().WorldBounds());
 }
 
-Json OutboxReport(const Outbox& outbox) { return {{"links", outbox.links.opened}}; }
+Json OutboxReport(const Outbox& outbox) {
+  Json shares = Json::array(), notifications = Json::array();
+  for (const ShareIntent& share : outbox.shares.sent) {
+    shares.push_back({{"action", share.action},
+                      {"type", share.type},
+                      {"file", share.file},
+                      {"text", share.text},
+                      {"target", share.target}});
+  }
+  for (const auto& [id, planned] : outbox.notifications.planned) {
+    notifications.push_back(
+        {{"time", VelkorsDateTime::DateTimeToStringPrefs(DateTime::FromUnixMicroseconds(planned.fireTime))},
+         {"title", planned.contentTitle},
+         {"text", planned.alertBody},
+         {"userInfo", planned.userInfo}});
+  }
+  return {{"links", outbox.links.opened}, {"shares", shares}, {"notifications", notifications}};
+}
 
 }  // namespace
 

@@ -9,8 +9,11 @@
 #include "engine/core/application.h"
 #include "engine/widgets/linear_layout.h"
 #include "foundation/helpers/language_manager.h"
+#include "foundation/remote/remote_settings.h"
+#include "services/ads/ads_sdk_adapter.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/promo_rules.h"
 #include "ui/widgets/disable_object_when.h"
 
 namespace coloring {
@@ -72,6 +75,17 @@ Node& AddChoice(Node& row, const Choice& choice, Action onClick) {
   return button.GetNode();
 }
 
+// Offered only where the remote settings promote other apps at all.
+void AddMoreAppsButton(Node& parent, const Placement& placement) {
+  Node& button = kit::AddRoundButton(parent, "IndexMoreApps", placement, {"grid-fill"}, [] {
+                   PopupManager::instance()->ShowMorePopup(true);
+                 }).GetNode();
+  button.SetActive(false);
+  RemoteSettings::OnRemoteSettingsRetrieved.Subscribe(&button, [&button] {
+    button.SetActive(IsPromotedAtAnyMoment(PopupType::OtherApps, RemoteSettings::Settings()));
+  });
+}
+
 }  // namespace
 
 IndexScreen BuildIndexScreen(Node& screens) {
@@ -80,6 +94,13 @@ IndexScreen BuildIndexScreen(Node& screens) {
   Node& column = panel.AddChild("Column", Placement::Centered({std::max(width, 384.f), Screen::kUiHeight}));
   kit::AddAppTitle(column, 36);
   AddPagesCard(column);
+
+  // It shrinks rather than lie under an ad banner.
+  AdsSdkAdapter::OnBannerHeightSet.Subscribe(&column, [&column](int pixels) {
+    const float taken = static_cast<float>(pixels) / Screen::PixelsPerUiUnit();
+    column.SetScale(glm::vec2(1 - taken / Screen::kUiHeight));
+    column.SetAnchoredPosition({0, taken / 2});
+  });
 
   Node& upper = AddRow(column, 0);
   AddChoice(upper,
@@ -106,7 +127,7 @@ IndexScreen BuildIndexScreen(Node& screens) {
                    PopupManager::instance()->ShowReviewClean();
                  }).GetNode();
   review.Add<DisableObjectWhen>(DisableObjectWhen::Config{.disableWhenReviewDone = true});
-  // PENDING(services): "IndexMoreApps" (grid-fill, ShowMorePopup), shown only while a promotion list names OtherApps
+  AddMoreAppsButton(extras, small);
   kit::AddRoundButton(extras, "IndexLanguage", small, {"translate"},
                       [] { LanguageManager::Instance()->SelectNextLanguage(); });
 

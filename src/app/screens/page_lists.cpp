@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/linear_layout.h"
+#include "services/ads/ads_sdk_adapter.h"
 
 namespace coloring {
 namespace {
@@ -73,6 +74,9 @@ CategoryBrowser::Config BuildLists(Node& panel) {
   LocalizedLabel& title = AddHeader(panel);
   Node& body = panel.AddChild("Lists", Placement::Fill({.top = theme::kTopBarHeight - 6}));
   body.SetClipsChildren(true);
+  AdsSdkAdapter::OnBannerHeightSet.Subscribe(&body, [&body](int pixels) {
+    body.SetOffsets({0, static_cast<float>(pixels) / Screen::PixelsPerUiUnit()}, body.OffsetMax());
+  });
   Node& overview = body.AddChild("CategoryOverview", Placement::Fill());
   const TileList categories = AddTileList(overview, anchor::kRight, kCategoryTileAspect);
   return {.overviewPanel = overview.Add<CategoryOverviewPanel>(categories.panel),

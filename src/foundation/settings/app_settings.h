@@ -27,6 +27,9 @@ class AppSettings : public Component {
   static int BuildVersionFirstInstall();
   static void SetBuildInformationFirstInstall();
 
+  // The oldest installs never see the consent panel, and so never an ad.
+  static bool AsksForConsent() { return BuildVersionFirstInstall() > 11; }
+
   int GetBuildVersionLastSession() const;
   void SetCurrentBuildVersion() const;
 

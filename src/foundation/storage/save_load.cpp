@@ -73,16 +73,20 @@ void SaveLoad::PauseThumbnailsOnTouch(bool pauses) {
 void SaveLoad::OnPause(bool isPaused) {
   if (!isPaused || !CanvasCapture::Find()) return;
   _parts->saver.Hurry();
-
   const Interstitials* ads = Interstitials::Find();
-  if (Navigator::Get().ActiveScreen() == ScreenType::canvas && !CanvasCapture::Get().BoolCanvasClear() &&
-      !(ads && ads->BusyWithInterstitial())) {
-    SaveTotalDrawing(false);
-  }
+  if (IsColoring() && !(ads && ads->BusyWithInterstitial())) SaveTotalDrawing(false);
 }
 
 void SaveLoad::OnQuit() {
-  if (CanvasCapture::Find()) _parts->saver.Hurry();
+  if (!CanvasCapture::Find()) return;
+  _parts->saver.Hurry();
+  // The pause before this did not save, and the way home that the ad interrupted will never be finished.
+  const Interstitials* ads = Interstitials::Find();
+  if (IsColoring() && ads && ads->BusyWithInterstitial()) SaveTotalDrawing(false);
+}
+
+bool SaveLoad::IsColoring() {
+  return Navigator::Get().ActiveScreen() == ScreenType::canvas && !CanvasCapture::Get().BoolCanvasClear();
 }
 
 // ---- Names

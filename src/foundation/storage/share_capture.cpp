@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/text/localization.h"
 #include "foundation/analytics/analytics_handler.h"
+#include "foundation/helpers/language_manager.h"
 #include "foundation/ports/canvas_capture.h"
 #include "foundation/ports/picture_sharing.h"
 #include "foundation/ports/popup_layer.h"
@@ -27,12 +27,16 @@ constexpr auto kShareModes = std::to_array<ShareMode>({
     {"puzzle", sharingMethods::Puzzle},
 });
 
-std::string MessageFor(sharingMethods target) {
-  if (target == sharingMethods::Facebook) return SettingsTheme::AppHttpUrl();
-  return Localization::Translate("Sharing_Message").value_or("Try this app: ") + SettingsTheme::AppHttpUrl();
+}  // namespace
+
+std::optional<sharingMethods> TargetOfShareMode(std::string_view mode) {
+  const auto* const match = std::ranges::find(kShareModes, mode, &ShareMode::name);
+  return match == kShareModes.end() ? std::nullopt : std::optional(match->target);
 }
 
-}  // namespace
+std::string ShareMessage() {
+  return LanguageManager::GetTranslatedText("Sharing_Message", "Try this app: ") + SettingsTheme::AppHttpUrl();
+}
 
 Bitmap FetchTextureFullShare() { return CanvasCapture::Get().Capture(CaptureContent::WholePicture); }
 
@@ -47,27 +51,25 @@ void ShareOpenDrawing(std::string_view mode) {
   popups.ShowWait(true);
   AnalyticsHandler::LogDefaultActivityEvent(LogType::ShareColoringPageGallery, "ShareMode", mode);
 
-  const auto* const match = std::ranges::find(kShareModes, mode, &ShareMode::name);
-  PictureSharing* const sharing = PictureSharing::Find();
+  const std::optional<sharingMethods> target = TargetOfShareMode(mode);
   // A drawing that could not be loaded has no picture.
-  if (match == kShareModes.end() || !sharing || !CanvasCapture::Get().CurrentDrawing()) {
-    popups.ShowNotificationBasedOnTerm("Popup_message_share_failed");
+  if (target && CanvasCapture::Get().CurrentDrawing()) {
+    const Bitmap picture = target == sharingMethods::Puzzle ? FetchTextureFullPuzzle() : FetchTextureFullShare();
+    const std::string message = target == sharingMethods::Facebook ? SettingsTheme::AppHttpUrl() : ShareMessage();
+    PictureSharing::Get().ShareImageTextureOnAndroidWithMethod(message, picture, *target);
   } else {
-    const Bitmap picture = match->target == sharingMethods::Puzzle ? FetchTextureFullPuzzle() : FetchTextureFullShare();
-    sharing->ShareImageTextureOnAndroidWithMethod(MessageFor(match->target), picture, match->target);
+    popups.ShowNotificationBasedOnTerm("Popup_message_share_failed");
   }
   // A change of focus closes it too, but not every target takes the focus.
   popups.ShowWait(false);
 }
 
+// A capture shows neither the zoom nor the picture frame, so the view stays as it is.
 Task ShareOpenDrawingOnNextFrame(std::string mode) {
-  CanvasCapture::Get().SetVisibilityPictureFrame(false);
   PopupLayer::Get().CloseAllPopups();
   PopupLayer::Get().ShowWait(true);
   co_await NextFrame();
   ShareOpenDrawing(mode);
-  CanvasCapture::Get().SetVisibilityPictureFrame(true);
-  CanvasCapture::Get().ResetZoom();
 }
 
 }  // namespace coloring

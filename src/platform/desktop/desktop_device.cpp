@@ -6,11 +6,10 @@
 #include <net/if.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/application.h"
-#include "platform/desktop/xdg_folders.h"
+#include "platform/desktop/desktop_entry.h"
 
 namespace coloring {
 namespace {
@@ -56,12 +55,6 @@ std::string DesktopDevice::Language() const {
   return locale->country ? fmt::format("{}-{}", language, locale->country) : std::string(language);
 }
 
-bool DesktopDevice::IsAppInstalled(std::string_view packageId) const {
-  // The id may come from the remote configuration, and must not steer the path.
-  if (packageId.empty() || packageId.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) return false;
-  return std::ranges::any_of(AllDataFolders(), [packageId](const std::string& folder) {
-    return access(fmt::format("{}/applications/{}.desktop", folder, packageId).c_str(), R_OK) == 0;
-  });
-}
+bool DesktopDevice::IsAppInstalled(std::string_view packageId) const { return FindDesktopEntry(packageId).has_value(); }
 
 }  // namespace coloring

@@ -60,9 +60,7 @@ void DesktopRemoteConfig::ActivateFetched() {
   SetActiveValues(_fetched->values);
   if (_fetched->json == _keptJson) return;
 
-  const std::string unfinished = KeptPath() + ".new";
-  std::error_code error = _files.Write(unfinished, AsBytes(_fetched->json));
-  if (!error) error = _files.Rename(unfinished, KeptPath());
+  const std::error_code error = _files.Replace(KeptPath(), AsBytes(_fetched->json));
   if (error) return Log::Warning("The remote configuration could not be kept: {}", error.message());
   _keptJson = _fetched->json;
 }

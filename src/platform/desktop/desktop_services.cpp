@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_services.h"
 
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "platform/desktop/resource_folder.h"
 
 namespace coloring {
@@ -20,7 +22,9 @@ DesktopServices::DesktopServices(const Config& config)
       _remoteConfig({.source = OrShippedFile(config.remoteConfigSource)}, _files, _completions),
       _appAnalytics({_files.InternalFolder() + "/app_analytics.jsonl", kAnalyticsFileBytes}, _completions),
       _socialAnalytics({_files.InternalFolder() + "/social_analytics.jsonl", kAnalyticsFileBytes}, _completions),
-      _urlOpener(config.storeUrl) {}
+      _urlOpener(config.storeUrl),
+      _notifications(_files, _completions),
+      _dialogs(_completions) {}
 
 void DesktopServices::Connect() {
   FileSystem::Connect(_files);
@@ -30,6 +34,20 @@ void DesktopServices::Connect() {
   AppAnalytics::Connect(_appAnalytics);
   SocialAnalytics::Connect(_socialAnalytics);
   UrlOpener::Connect(_urlOpener);
+  ShareSheet::Connect(_shareSheet);
+  NotificationService::Connect(_notifications);
+  AdsSdk::Connect(_ads);
+  ReviewClient::Connect(_dialogs);
+  PermissionPlugin::Connect(_dialogs);
+}
+
+void DesktopServices::DeliverCompletions() {
+  _completions.Deliver();
+  _shareSheet.Poll();
+}
+
+bool DesktopServices::PollNotifications() {
+  return _notifications.Poll(Clock::UnixMicroseconds(), Application::IsPaused());
 }
 
 }  // namespace coloring

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_remote_config.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/file_analytics.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_thread_queue.h"
+#include "platform/desktop/picture_ads.h"
 #include "platform/desktop/posix_file_system.h"
+#include "platform/desktop/silent_dialogs.h"
 #include "platform/desktop/sqlite_preferences.h"
 
 namespace coloring {
@@ -27,7 +31,10 @@ class DesktopServices {
   void Connect();
 
   // Between frames: hands the app what has been completed for it.
-  void DeliverCompletions() { _completions.Deliver(); }
+  void DeliverCompletions();
+
+  // Also while the app is paused. True if the user has just activated one.
+  bool PollNotifications();
 
   // So that the next delivery does not depend on how fast a thread ran.
   void WaitForBackgroundWork() { _remoteConfig.WaitForFetch(); }
@@ -44,6 +51,10 @@ class DesktopServices {
   FileAppAnalytics _appAnalytics;
   FileSocialAnalytics _socialAnalytics;
   DesktopUrlOpener _urlOpener;
+  DesktopShareSheet _shareSheet;
+  DesktopNotifications _notifications;
+  PictureAds _ads;
+  SilentDialogs _dialogs;
 };
 
 }  // namespace coloring

@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "services/notifications/local_notification_manager.h"
 #include "tools/brush/line_drawer.h"
 #include "ui/popups/popup_manager.h"
 
@@ -180,7 +181,7 @@ void WindowManager::OpenAppStore(std::string_view packageName) {
 void WindowManager::QuitApplication() {
   if (std::exchange(_quittingApp, true)) return;
   Log::Info("Quit Application");
-  // PENDING(services): LocalNotificationManager SetLocalNotifications
+  LocalNotificationManager::Instance()->SetLocalNotifications();
   Preferences::Get().Save();
   Tweens::KillAll();
   StartTask(QuitNextFrame());

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
+#include "foundation/ports/interstitials.h"
 #include "mandala/mandala_creator.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/panels/popup_controller.h"
@@ -17,8 +18,8 @@ void WindowManager::handleBackButton() {
   if (!Application::HasFocus() || _config.popupPrivacyPolicy->IsActiveInHierarchy()) return;
   if (PopupLayer::Get().IsPopupOpen()) return PopupLayer::Get().CloseAllPopups();
   if (PopupController* panels = PopupController::Instance(); panels && panels->DismissOpenPanel()) return;
-  // Leaving now would strand the page that is being loaded.
-  if (_config.BlockAllUserInputPanel->IsActiveSelf()) return;
+  // Leaving now would strand the page that is being loaded; and an ad takes the key for itself.
+  if (_config.BlockAllUserInputPanel->IsActiveSelf() || Interstitials::Get().BusyWithInterstitial()) return;
 
   InitColoringpageIndex& catalogue = *InitColoringpageIndex::Instance();
   if (_activeScreen == ScreenType::canvas) {

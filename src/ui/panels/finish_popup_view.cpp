@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/analytics_handler.h"
 #include "foundation/storage/save_load.h"
+#include "services/sharing/puzzle.h"
 #include "ui/panels/popup_view.h"
 #include "ui/shell/ui2020_main_controller.h"
 
@@ -9,9 +10,7 @@ namespace coloring {
 
 using action_category::kFinishPopup;
 
-void FinishPopupView::OnCreate() {
-  // PENDING(services): show FBButton and WhatsAppButton if Sharing IsPackageInstalledOnAndroid
-}
+void FinishPopupView::OnCreate() { _config.appButtons.ShowThoseInstalled(); }
 
 void FinishPopupView::SharePageWithMethod(const std::string& method) {
   SaveLoad::Instance()->ShareOnNextFrame(method);
@@ -25,7 +24,7 @@ void FinishPopupView::ClosePopup() {
 
 void FinishPopupView::handlePuzzleButton() {
   AnalyticsHandler::LogAction(kFinishPopup, "Puzzle Button");
-  // PENDING(services): Puzzle puzzleFromCanvas
+  Puzzle::Instance()->puzzleFromCanvas();
   _config.PUView->tryCloseCurrentlyOpenPopupInstantly();
 }
 

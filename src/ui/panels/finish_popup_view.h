@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "services/sharing/share_on_finish_controller.h"
 
 namespace coloring {
 
@@ -12,8 +13,7 @@ class PopupView;
 class FinishPopupView : public Component {
  public:
   struct Config {
-    Handle<Node> FBButton;  // These two are hidden until their apps are found.
-    Handle<Node> WhatsAppButton;
+    ShareOnFinishController::Config appButtons;
     Handle<PopupView> PUView;
   };
 

@@ -9,6 +9,7 @@
 #include "foundation/settings/preference_keys.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "services/ads/advertising_manager.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_privacy_policy.h"
 #include "ui/popups/promo_popup_screen.h"
@@ -74,7 +75,7 @@ void PopupManager::OpenPopup(PopupType type, Action actionAfterPopupClosing, Act
   _onUserPressedConfirm = std::move(actionOnConfirm);
   if (IsPopupOpen()) return;
 
-  // PENDING(services): for OtherApps and SpecificApp, AdvertisingManager ShowBanner(false)
+  if (type == PopupType::OtherApps || type == PopupType::SpecificApp) AdvertisingManager::Instance()->ShowBanner(false);
   ShowWait(false);
   if (const auto screen = _allPopupScreens.find(type); screen != _allPopupScreens.end()) screen->second->Show();
   if (!IsPopupOpen()) return RunCloseActions();

@@ -52,7 +52,7 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
   // ---- Promotions
 
   bool handlePromoPopupMoment(PromoMoment moment, Action actionAfterPopupClosing = {}) override;
-  bool IsPromoAvailable(PopupType type) const { return _allPromoScreens.contains(type); }
+  bool IsPromoAvailable(PopupType type) const;
   void RemovePromoFromAvailableList(PopupType type, bool force);
   void SetDontAsk(PopupType type);
 

@@ -2,6 +2,7 @@
 #include "foundation/analytics/analytics_handler.h"
 #include "mandala/mandala_creator.h"
 #include "platform/preferences.h"
+#include "services/review_rate_manager.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -31,13 +32,9 @@ void PopupManager::ShowMakeColoringPageFromMandala(bool show) {
   ShowOrClose(PopupType::MakeColoringpageOfMandala, show);
 }
 
-void PopupManager::ShowReviewClean() {
-  // PENDING(services): ReviewRateManager AskForReview
-}
+void PopupManager::ShowReviewClean() { ReviewRateManager::AskForReview(); }
 
-void PopupManager::BtnRateApp() {
-  // PENDING(services): ReviewRateManager ShowReviewViaAppMarketUrl
-}
+void PopupManager::BtnRateApp() { ReviewRateManager::ShowReviewViaAppMarketUrl(); }
 
 void PopupManager::DontAskReviewPopup() {
   AnalyticsHandler::LogDefaultActivityEvent(LogType::SetDontAsk, NameOf(PopupType::Review));

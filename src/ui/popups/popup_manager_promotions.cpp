@@ -1,3 +1,4 @@
+#include "engine/core/resources.h"
 #include "engine/gfx/image.h"
 #include "engine/text/localized_label.h"
 #include "foundation/analytics/analytics_handler.h"
@@ -42,6 +43,10 @@ bool PopupManager::OfferPromo(PromoMoment moment, Action actionAfterPopupClosing
   return true;
 }
 
+bool PopupManager::IsPromoAvailable(PopupType type) const {
+  return _allPromoScreens.contains(type) && (type != PopupType::SpecificApp || !_specificAppPackageName.empty());
+}
+
 void PopupManager::RemovePromoFromAvailableList(PopupType type, bool force) {
   if (force || RemoteSettings::Settings().popup_promo_once_per_session) _allPromoScreens.erase(type);
 }
@@ -57,15 +62,16 @@ void PopupManager::SetAdClicked(bool clicked) {
 
 void PopupManager::SetSpecificAppPopup() {
   for (const std::string& package : ShuffledEntries(RemoteSettings::Settings().specific_app_packagename)) {
-    const Sprite icon = IsPackageId(package) ? LoadSprite("OtherAppIcons/iconsheet/" + package) : Sprite{};
-    if (!icon) continue;
-    _config.SpecificAppIcon->SetSprite(icon);
+    const std::string icon = "OtherAppIcons/iconsheet/" + package;
+    if (!IsPackageId(package) || !Resources::Locate(icon + ".png")) continue;
+    _config.SpecificAppIcon->SetSprite(LoadSprite(icon));
     _config.SpecificAppText->SetTerm(Contains(package, "puzzle") ? "Popup_LovePuzzlingPromo"
                                                                  : "Popup_LovePaitingPromo");
     _specificAppPackageName = package;
     return;
   }
-  RemovePromoFromAvailableList(PopupType::SpecificApp, /*force=*/true);
+  // Not dropped for the run: the remote settings, which come later, may name an app that does have an icon.
+  _specificAppPackageName.clear();
 }
 
 void PopupManager::OpenSpecificAppUrl() {

@@ -6,24 +6,21 @@
 #include "foundation/settings/settings_theme.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "services/ads/advertising_manager.h"
 
 namespace coloring {
 
 bool PopupPrivacyPolicy::IsConsentNeeded() {
-  constexpr int kLastBuildWithoutConsent = 11;
-  return Preferences::Get().GetInt(pref::kPrivacyPolicyAccepted) == 0 &&
-         AppSettings::BuildVersionFirstInstall() > kLastBuildWithoutConsent;
+  return Preferences::Get().GetInt(pref::kPrivacyPolicyAccepted) == 0 && AppSettings::AsksForConsent();
 }
 
-void PopupPrivacyPolicy::OnEnable() {
-  // PENDING(services): AdvertisingManager ShowBanner(false)
-}
+void PopupPrivacyPolicy::OnEnable() { AdvertisingManager::Instance()->ShowBanner(false); }
 
 void PopupPrivacyPolicy::Btn_Accept() {
   Preferences::Get().SetInt(pref::kPrivacyPolicyAccepted, 1);
-  // PENDING(services): AdvertisingManager ShowBanner(true)
+  AdvertisingManager::Instance()->ShowBanner(true);
   GetNode().SetActive(false);
-  // PENDING(services): AdvertisingManager InitializeAdvertising()
+  AdvertisingManager::Instance()->InitializeAdvertising();
 }
 
 void PopupPrivacyPolicy::Btn_PrivacyPolicy() { UrlOpener::Get().Open(SettingsTheme::PrivacyPolicyLink()); }

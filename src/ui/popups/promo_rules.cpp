@@ -1,5 +1,8 @@
 #include "ui/popups/promo_rules.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/random.h"
 #include "foundation/helpers/strings.h"
 
@@ -27,6 +30,12 @@ const std::string& PromoListFor(PromoMoment moment, const RemoteDefinitions& rem
       break;
   }
   return remote.popup_at_back_from_opened_ad;
+}
+
+bool IsPromotedAtAnyMoment(PopupType type, const RemoteDefinitions& remote) {
+  using enum PromoMoment;
+  return std::ranges::any_of(std::array{AppStart, AppClose, BackToCanvas, InterstitialClose, BackFromOpenedAd},
+                             [&](PromoMoment moment) { return Contains(PromoListFor(moment, remote), NameOf(type)); });
 }
 
 std::optional<PopupType> ChoosePromo(const std::vector<std::string>& entries,

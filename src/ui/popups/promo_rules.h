@@ -17,6 +17,7 @@ namespace coloring {
 std::vector<std::string> ShuffledEntries(std::string_view list);
 
 const std::string& PromoListFor(PromoMoment moment, const RemoteDefinitions& remote);
+bool IsPromotedAtAnyMoment(PopupType type, const RemoteDefinitions& remote);
 
 // The first available popup of the entries. One that names no popup at all ends the search with nothing.
 std::optional<PopupType> ChoosePromo(const std::vector<std::string>& entries,

@@ -62,6 +62,7 @@ void FrameLoop::RunFrames() {
   while (!Application::WantsToQuit()) {
     TakeEvents();
     if (_isClosed || isQuitSignalled) return;
+    if (_services.PollNotifications()) _window.BringToFront();
     if (Application::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
       continue;

@@ -103,6 +103,11 @@ void Window::SetTakesText(bool takesText) {
   SDL_SetTextInputRect(&place);
 }
 
+void Window::BringToFront() {
+  SDL_RestoreWindow(_window.get());
+  SDL_RaiseWindow(_window.get());
+}
+
 void Window::Present() {
   if (!std::exchange(_isShown, true)) SDL_ShowWindow(_window.get());
   Renderer::Present(GetLetterbox().Viewport());

@@ -18,6 +18,7 @@ class Window {
   void SetIcon(const Bitmap& icon);
   void SetKeepsScreenAwake(bool awake);
   void SetTakesText(bool takesText);
+  void BringToFront();
 
   // Shows what the renderer drew last.
   void Present();
