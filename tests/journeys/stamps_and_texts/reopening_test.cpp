@@ -1,0 +1,84 @@
+#include "journeys/stamps_and_texts/object_journey.h"
+#include "tools/placed/saved_placement.h"
+
+namespace coloring {
+namespace {
+
+using ObjectSavingJourney = ObjectJourney;
+
+template <class Record>
+void ExpectSamePlaces(const std::vector<Record>& actual, const std::vector<Record>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_THAT(PlacementIn(actual[i]).position, IsNear(PlacementIn(expected[i]).position, 1e-5f));
+    EXPECT_THAT(PlacementIn(actual[i]).size, IsNear(PlacementIn(expected[i]).size, 1e-5f));
+    EXPECT_EQ(actual[i].rotZ, expected[i].rotZ);
+    EXPECT_EQ(actual[i].sortingOrder, expected[i].sortingOrder);
+  }
+}
+
+TEST_F(ObjectSavingJourney, TheyReopenAsTheyWereHoweverOftenAndOnAnyScreen) {
+  Twist(AddStamp("snail"), 40);
+  Tap("Flip");
+  Twist(AddText("Lobster", "Zoë <3 <b").GetNode(), -20);
+  Tap("TextUnderline");
+  Node& atTheEdge = AddStamp("pig");
+  Drag(atTheEdge.Position(), {1079, 700}, 3);
+  Drag(atTheEdge.Position() - glm::vec2(150, 0), {1079, 700}, 3);
+  Tap(kEmptySpot);
+  Pinch({540, 1100}, 300, 600);
+  const StampsAndTexts made = Records();
+  const Bitmap picture = PagePicture();
+  ASSERT_NEAR(made.stamps.at(1).relPosX, 1, 1e-5);
+
+  for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), {1536, 2048}, {720, 1600}}) {
+    SetScreen(screen);
+    Reopen();
+    ExpectSamePlaces(Records().stamps, made.stamps);
+    ExpectSamePlaces(Records().texts, made.texts);
+    EXPECT_EQ(Records().texts.at(0).text, "Zoë <3 <b");
+    EXPECT_LT(PixelsChanged(PagePicture(), picture), 200) << screen.x;
+    EXPECT_EQ(UndoSteps(), 0);
+    Canvas().MarkChanged();
+  }
+}
+
+TEST_F(ObjectSavingJourney, ACaptureShowsNeitherTheFrameNorTheDeselectAnimation) {
+  AddStamp("fox");
+  const Bitmap selected = PagePicture();
+  Tap(kEmptySpot);
+  EXPECT_TRUE(PagePicture() == selected);
+  Wait(1);
+  EXPECT_TRUE(PagePicture() == selected);
+}
+
+TEST_F(ObjectSavingJourney, PausingKeepsWhatIsBeingTyped) {
+  ChooseTool(*this, "ToolText");
+  Tap("ComicNeue");
+  Type("half a wo");
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_EQ(Records().texts.at(0).text, "half a wo");
+}
+
+TEST_F(ObjectSavingJourney, OlderAndOddRecordsStillComeBackOnThePage) {
+  StampSaveObject oldest({{0.25f, 0.5f}, {100, 100}}, {1, 1}, "fox", 0);
+  oldest.rotZ.reset();
+  Stamps().Replay(oldest);
+  Stamps().Replay({{{0.5f, 0.5f}, {0.3f, 0.3f}}, {1, 1}, "../Icons/star", 1});
+  Stamps().Replay({{{0, 0}, {300, 300}}, {1, -1}, "pig", 2});
+  TextSaveObject text({{7, -3}, {0.5f, 0.1f}}, {.font = "Gone", .fontStyle = "Wavy", .text = "Hi"}, 3);
+  text.color = "red";
+  Texts().Replay(text);
+
+  const std::vector<Node*> objects = Stamps().StampContainerParent().Children();
+  ASSERT_EQ(objects.size(), 3u);
+  for (const Node* object : objects) EXPECT_TRUE(DrawingRect().Contains(object->Position()));
+  EXPECT_NEAR(objects[0]->Size().x, 392, 0.01);
+  EXPECT_EQ(Records().stamps.at(1).flipY, -1.f);
+  const TextSaveObject shown = Records().texts.at(0);
+  EXPECT_EQ(shown.color + ' ' + shown.font + ' ' + shown.fontStyle, "0/0/0/1 CherryBomb Normal");
+}
+
+}  // namespace
+}  // namespace coloring

@@ -1,0 +1,100 @@
+#include "engine/widgets/scroll_view.h"
+#include "journeys/stamps_and_texts/object_journey.h"
+
+namespace coloring {
+namespace {
+
+using testing::Not;
+using StampJourney = ObjectJourney;
+
+TEST_F(StampJourney, ATappedStampLandsOnTheGridAndUndoTakesItAway) {
+  const glm::vec2 place = AddStamp("fox").Position();
+  EXPECT_THAT(place, IsNear(glm::vec2(348, 1472)));
+  EXPECT_THAT(ScreenPixel(place), Not(IsNear(kWhite, 40)));
+  EXPECT_TRUE(AppEvents().Has("StampAdded", "Name", "fox"));
+
+  Undo(*this);
+  EXPECT_THAT(ScreenPixel(place), IsNear(kWhite));
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+}
+
+TEST_F(StampJourney, AStampIsDraggedOutInOneStepAndScrollingPlacesNone) {
+  ChooseTool(*this, "ToolStamp");
+  const glm::vec2 button = Reach("fox");
+  Drag(button, {600, 1300}, 15);
+  ASSERT_TRUE(Stamps().IsStampInEditMode());
+  EXPECT_THAT(Stamps().StampInEditMode()->GetNode().Position(), IsNear(glm::vec2(600, 1300), 80));
+  Tap(kEmptySpot);
+  EXPECT_EQ(UndoSteps(), 1);
+
+  const Node& content = ShownNode("StampList").Get<ScrollView>()->Content();
+  const float before = content.Position().x;
+  Drag({1000, button.y}, {400, button.y}, 5);
+  Tap({700, button.y});  // Only stops the gliding list.
+  EXPECT_LT(content.Position().x, before - 400);
+  EXPECT_EQ(Records().stamps.size(), 1u);
+}
+
+TEST_F(StampJourney, AllEditsOfOneSelectionAreOneStepAndDeletingIsAnother) {
+  Node& stamp = AddStamp("snail");
+  const Bitmap asMade = PagePicture();
+  const float width = stamp.Size().x;
+  Drag(stamp.Position(), stamp.Position() + glm::vec2(200, -300), 8);
+  Tap("Flip");
+  Twist(stamp, 93, 1.3f);
+  Tap(kEmptySpot);
+  EXPECT_EQ(stamp.Rotation(), 90);
+  EXPECT_GT(stamp.Size().x, 1.25f * width);
+  EXPECT_EQ(Records().stamps.at(0).flipX, -1.f);
+  const Bitmap edited = PagePicture();
+
+  Tap(stamp.Position());
+  Tap("DeleteObject");
+  EXPECT_TRUE(Records().stamps.empty());
+  Undo(*this);
+  EXPECT_EQ(PixelsChanged(PagePicture(), edited), 0);
+  Undo(*this);
+  EXPECT_EQ(PixelsChanged(PagePicture(), asMade), 0);
+  EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(StampJourney, OnlyItsInkIsTouchedAndASelectionBringsItToTheFront) {
+  Node& fox = AddStamp("fox");
+  AddStamp("pig");
+  Tap(kEmptySpot);
+  Tap(fox.WorldBounds().min + 4.f);
+  EXPECT_FALSE(Stamps().IsStampInEditMode());
+
+  Tap(fox.Position() - glm::vec2(40, 0));
+  Tap(kEmptySpot);
+  EXPECT_EQ(Records().stamps.back().spriteName, "fox");
+  Undo(*this);
+  EXPECT_EQ(Records().stamps.back().spriteName, "pig");
+}
+
+TEST_F(StampJourney, TheTextToolSelectsItAtATouchAndOtherToolsByAHold) {
+  const glm::vec2 place = AddStamp("fox").Position();
+  ChooseTool(*this, "ToolText");
+  Tap(place);
+  EXPECT_TRUE(Stamps().IsStampInEditMode() && IsShown("StampBar"));
+
+  ChooseTool(*this, "ToolLine");
+  Tap(place);
+  EXPECT_FALSE(Stamps().IsStampInEditMode());
+  Hold(place, 0.5);
+  EXPECT_TRUE(Stamps().IsStampInEditMode() && IsShown("StampBar"));
+}
+
+TEST_F(StampJourney, ItsHandlesKeepTheirSizeAtAnyZoom) {
+  Node& stamp = AddStamp("fox");
+  const glm::vec2 handle = ShownNode("RotateResize").WorldBounds().Size();
+  Tap(kEmptySpot);
+  Pinch(stamp.Position(), 400, 640);
+  Wait(1);
+  Tap(stamp.Position());
+  EXPECT_GT(stamp.WorldScale().x, 1.3f);
+  EXPECT_THAT(ShownNode("RotateResize").WorldBounds().Size(), IsNear(handle, 0.5f));
+}
+
+}  // namespace
+}  // namespace coloring
