@@ -119,9 +119,7 @@ void Checks::GoHome() {
   Reach(
       "the index", [] { return IsOnBareIndex() && CanTouch("IndexPages"); },
       [this] {
-        if (IsOn(ScreenType::index) || TryTap("Home")) return;
-        _diary.Note(Whereabouts() + " back");
-        _app.Back();
+        if (!IsOn(ScreenType::index) && !TryTap("Home")) PressBack();
       });
 }
 
@@ -164,7 +162,15 @@ bool Checks::CloseWhatIsInFront() {
   if (TryTap("PrivacyAccept")) return true;
   // Closing the question whether to save would mean staying.
   const bool isLeaving = IsPanelOpen() || IsShown("SaveMandalaGoingHome");
-  return (isLeaving && TryTap("Yes")) || TryTap("Close") || IsPopupOpen() || IsPanelOpen();
+  if ((isLeaving && TryTap("Yes")) || TryTap("Close")) return true;
+  if (!IsPopupOpen() && !IsPanelOpen()) return false;
+  PressBack();
+  return true;
+}
+
+void Checks::PressBack() {
+  _diary.Note(Whereabouts() + " back");
+  _app.Back();
 }
 
 bool Checks::TryTap(std::string_view name) {

@@ -41,6 +41,7 @@ class Checks {
   void Reach(std::string_view goal, const std::function<bool()>& isReached, const std::function<void()>& step = {});
   bool CloseWhatIsInFront();
   bool TryTap(std::string_view name);
+  void PressBack();
   void Settle();
 
   AppHarness& _app;
