@@ -73,8 +73,9 @@ void Checks::UserCanGoOn() {
   _diary.Note("check: the user can go on");
   Settle();
   if (Keyboard::Current()) _app.Enter();
-  Reach("a screen with nothing over it",
-        [] { return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker"); });
+  Reach("a screen with nothing over it", [] {
+    return !IsPopupOpen() && !IsPanelOpen() && !IsShown("WaitPanel") && !IsShown("InputBlocker") && !IsShown("AdClose");
+  });
   if (IsOn(ScreenType::canvas) && UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) {
     CanvasTakesPaint();
     DrawingComesBack();
@@ -159,7 +160,7 @@ void Checks::Reach(std::string_view goal, const std::function<bool()>& isReached
 }
 
 bool Checks::CloseWhatIsInFront() {
-  if (TryTap("PrivacyAccept")) return true;
+  if (TryTap("AdClose") || TryTap("PrivacyAccept")) return true;
   // Closing the question whether to save would mean staying.
   const bool isLeaving = IsPanelOpen() || IsShown("SaveMandalaGoingHome");
   if ((isLeaving && TryTap("Yes")) || TryTap("Close")) return true;
