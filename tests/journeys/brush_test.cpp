@@ -7,15 +7,6 @@ namespace {
 
 constexpr glm::vec2 kLeft{200, 1200}, kMiddle{540, 1200}, kRight{880, 1200};
 
-// The pixels that are clearly not alike.
-int Differences(const Bitmap& a, const Bitmap& b) {
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) count += std::abs(a.Pixel({x, y}).g - b.Pixel({x, y}).g) > 40;
-  }
-  return count;
-}
-
 class BrushJourney : public CanvasJourney {
  protected:
   void SetUp() override {

@@ -10,6 +10,15 @@ namespace coloring {
 inline constexpr Color kCherry = Color::FromHex(0xD02030), kMoss = Color::FromHex(0x20A040);
 inline constexpr Color kNavy = Color::FromHex(0x203080);
 
+// The pixels that are clearly not alike.
+inline int Differences(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) count += std::abs(a.Pixel({x, y}).g - b.Pixel({x, y}).g) > 40;
+  }
+  return count;
+}
+
 class CanvasJourney : public Journey {
  protected:
   void LaunchAndOpen(std::string_view page = "lotus") {

@@ -52,13 +52,4 @@ class ObjectJourney : public CanvasJourney {
   }
 };
 
-// The pixels that are clearly not alike.
-inline int PixelsChanged(const Bitmap& a, const Bitmap& b) {
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) count += std::abs(a.Pixel({x, y}).b - b.Pixel({x, y}).b) > 90;
-  }
-  return count;
-}
-
 }  // namespace coloring

@@ -37,7 +37,7 @@ TEST_F(ObjectSavingJourney, TheyReopenAsTheyWereHoweverOftenAndOnAnyScreen) {
     ExpectSamePlaces(Records().stamps, made.stamps);
     ExpectSamePlaces(Records().texts, made.texts);
     EXPECT_EQ(Records().texts.at(0).text, "Zoë <3 <b");
-    EXPECT_LT(PixelsChanged(PagePicture(), picture), 200) << screen.x;
+    EXPECT_LT(Differences(PagePicture(), picture), 200) << screen.x;
     EXPECT_EQ(UndoSteps(), 0);
     Canvas().MarkChanged();
   }

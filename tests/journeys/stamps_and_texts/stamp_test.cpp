@@ -52,9 +52,9 @@ TEST_F(StampJourney, AllEditsOfOneSelectionAreOneStepAndDeletingIsAnother) {
   Tap("DeleteObject");
   EXPECT_TRUE(Records().stamps.empty());
   Undo(*this);
-  EXPECT_EQ(PixelsChanged(PagePicture(), edited), 0);
+  EXPECT_EQ(Differences(PagePicture(), edited), 0);
   Undo(*this);
-  EXPECT_EQ(PixelsChanged(PagePicture(), asMade), 0);
+  EXPECT_EQ(Differences(PagePicture(), asMade), 0);
   EXPECT_EQ(UndoSteps(), 1);
 }
 

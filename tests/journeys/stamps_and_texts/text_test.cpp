@@ -12,7 +12,7 @@ TEST_F(TextJourney, ATextIsTypedStyledAndUndone) {
   EXPECT_THAT(box.GetNode().Position(), IsNear(glm::vec2(540, 1280)));
   Tap("TextDone");
   const Bitmap plain = PagePicture();
-  EXPECT_GT(PixelsChanged(plain, blank), 3000);
+  EXPECT_GT(Differences(plain, blank), 3000);
 
   Tap(box.GetNode().Position());
   for (const char* button : {"TextBold", "TextItalic", "TextUnderline", "TextItalic", "Lobster", "TextColor"}) {
@@ -27,11 +27,11 @@ TEST_F(TextJourney, ATextIsTypedStyledAndUndone) {
   EXPECT_NEAR(styled.rotZ, 30, 1);
 
   Undo(*this);
-  EXPECT_LT(PixelsChanged(PagePicture(), plain), 50);
+  EXPECT_LT(Differences(PagePicture(), plain), 50);
   Undo(*this);
   EXPECT_EQ(box.Text(), "Type here");
   Undo(*this);
-  EXPECT_EQ(PixelsChanged(PagePicture(), blank), 0);
+  EXPECT_EQ(Differences(PagePicture(), blank), 0);
 }
 
 TEST_F(TextJourney, ABoxIsDraggedOutAndItsBarStaysOnTheScreen) {
