@@ -3,6 +3,7 @@
 #include "app/kit/buttons.h"
 #include "app/screens/coloring/bottom_bar.h"
 #include "app/screens/coloring/panels.h"
+#include "app/screens/coloring/tutorial.h"
 #include "ui/shell/top_bar.h"
 #include "ui/shell/ui2020_main_controller.h"
 
@@ -35,8 +36,7 @@ Node& BuildColoringScreen(Node& parent) {
       .MasterContainer = master, .textCont = bar.fonts, .bottomBarController = bar.controller});
   AddTopBar(master, controllers, main);
 
-  // PENDING(palette): the tutorial, over the bars. The viewport is this node less theme::kBottomBarHeight.
-  master.AddChild("TutorialLayer", Placement::Fill());
+  BuildTutorial(master, *master.FindDescendant("Shade10"), controllers);
 
   BuildPanels(panels, controllers);
   return screen;

@@ -1,10 +1,12 @@
 #include "app/screens/coloring/finish.h"
 
+#include "app/kit/buttons.h"
 #include "app/kit/dialog.h"
 #include "app/screens/share_buttons.h"
 #include "ui/panels/finish_popup_view.h"
 #include "ui/panels/popup_view.h"
 #include "ui/shell/ui2020_main_controller.h"
+#include "ui/tutorial/tutorial_bumb.h"
 
 namespace coloring {
 namespace {
@@ -23,6 +25,9 @@ Node& BuildFinishBar(Node& bottomBar) {
       AddShareButtons(column.AddChild("ShareButtons", Placement::Top(kShareRowHeight, 68)),
                       ShareOnFinishController::SharePageWithMethod, ShareOnFinishController::TryPuzzle);
   panel.Add<ShareOnFinishController>(ShareOnFinishController::Config{apps.facebook, apps.whatsApp});
+
+  Node& share = *column.FindDescendant("Share");
+  share.Get<Button>()->OnClick.Subscribe(&share.Add<tutorialBumb>(1), &tutorialBumb::endTutorial);
 
   kit::AddPillButton(column, "Home", Placement::Bottom(theme::kPillHeight, 22), HomePill(),
                      [] { UI2020MainController::Instance()->GoHomeAfterFinish(); });
