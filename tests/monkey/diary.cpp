@@ -5,8 +5,8 @@
 #include <csignal>
 #include <string_view>
 
-// The sanitizers then end with a signal too, after their own report.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+// The sanitizers then end with a signal too, after their own report. See ./dev for the second option.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 
 namespace coloring {
