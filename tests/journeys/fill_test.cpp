@@ -99,7 +99,8 @@ TEST_F(FillJourney, OnlyABetaBuildFillsEveryRegionForTesting) {
     device.appVersion = version;
     LaunchAndOpen();
     Canvas().ChangeCurColor(kMoss);
-    FillDrawer::Instance()->testFillAll();
+    EXPECT_EQ(IsShown("TestFillAll"), isBeta);
+    isBeta ? Tap("TestFillAll") : FillDrawer::Instance()->testFillAll();
     Wait(1);
     EXPECT_EQ(UndoSteps() > 20, isBeta);
     Quit();

@@ -1,4 +1,6 @@
+#include "canvas/drawer_main.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/remote/remote_settings.h"
 #include "journeys/journey.h"
 #include "ui/popups/popup_manager.h"
 
@@ -106,6 +108,54 @@ TEST_F(Popups, APopupThatCannotShowIsNotOpenAndItsClosingActionRuns) {
     EXPECT_EQ(Open(), PopupType::none);
     EXPECT_TRUE(closed);
   }
+}
+
+TEST_F(Popups, EveryPopupThatIsStillInUseHasAPanelThatCanBeClosed) {
+  LaunchAndAccept();
+  for (int i = 0; i < static_cast<int>(PopupType::none); ++i) {
+    const auto type = static_cast<PopupType>(i);
+    if (type == PopupType::FacebookShareApp_Deprecated) continue;
+    PopupLayer::Get().OpenPopup(type);
+    Wait(0.3);
+    ASSERT_EQ(Open(), type) << NameOf(type);
+    Tap("Close");
+    EXPECT_EQ(Open(), PopupType::none) << NameOf(type);
+  }
+}
+
+TEST_F(Popups, ThePickerPopupStartsFromTheCurrentColourAndAppliesTheNewOne) {
+  LaunchAndAccept();
+  Tap("IndexBlank");
+  Wait(1);
+  const Color before = DrawerMain::Instance()->CurColor();
+  const auto pick = [this](const std::string& control) {
+    PopupManager::instance()->ShowColorPicker(true);
+    Wait(0.3);
+    Tap(control);
+    Tap("ApplyColor");
+    Wait(0.3);
+    EXPECT_EQ(Open(), PopupType::none);
+    return DrawerMain::Instance()->CurColor();
+  };
+  EXPECT_EQ(pick("PickerKeep"), before);
+  EXPECT_NEAR(pick("PickerHue").ToHsv().h, 0.5f, 0.02f);
+}
+
+TEST_F(Popups, AnAppWithoutAnIconEndsTheSpecificPromotionForTheRun) {
+  LaunchAndAccept();
+  Wait(5);  // A resume fetches only once the start is over.
+  const auto isOfferedOnceNamed = [this](const std::string& package) {
+    SetRemoteValues(R"({"specific_app_packagename": ")" + package + "\"}");
+    Pause();
+    SkipHours(24);
+    Resume();
+    Wait(1);
+    EXPECT_EQ(RemoteSettings::Settings().specific_app_packagename, package);
+    return PopupManager::instance()->IsPromoAvailable(PopupType::SpecificApp);
+  };
+  EXPECT_TRUE(isOfferedOnceNamed("org.example.paint"));
+  EXPECT_FALSE(isOfferedOnceNamed("org.example.unknown"));
+  EXPECT_FALSE(isOfferedOnceNamed("org.example.puzzle"));
 }
 
 TEST_F(Popups, OpeningAnotherClosesTheFirstAndOnlyConfirmingRunsTheAction) {

@@ -2,6 +2,7 @@
 
 #include "app/kit/dialog.h"
 #include "app/kit/shapes.h"
+#include "app/screens/coloring/panels.h"
 #include "canvas/coloring.h"
 #include "engine/scene/animator.h"
 #include "foundation/ports/navigator.h"
@@ -63,6 +64,16 @@ void AddZoomExplanation(Node& layer) {
   dialog.Pill("Dismiss", {"Button_ok", theme::kTeal}, Closes(PopupType::ZoomExplain));
 }
 
+void AddExampleVideo(Node& layer) {
+  // A sample, for a publisher to replace.
+  static constexpr std::string_view kVideoLink = "https://example.com/coloring-book/video";
+  kit::Dialog dialog = kit::AddPopup(layer, PopupType::ExampleYoutube);
+  dialog.Heading("play-fill", theme::kAccent, "Popup_title_example_video");
+  dialog.Text("Popup_description_example_video");
+  dialog.YesNo([] { Navigator::Get().OpenUrl(kVideoLink); }, Closes(PopupType::ExampleYoutube),
+               {"Popup_example_video_watch"}, kit::QuietPill("Button_later"));
+}
+
 void AddSpecificApp(Node& layer, PopupManager::Config& config) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::SpecificApp, PopupKind::Promotion);
   config.SpecificAppIcon = dialog.Row("Heading", 120).Add<Image>(Image::Config{.preserveAspect = true});
@@ -118,6 +129,8 @@ Popups BuildPopups(Node& popupRoot) {
   });
   AddUpdateNotification(layer);
   AddZoomExplanation(layer);
+  AddExampleVideo(layer);
+  BuildColorPickerPopup(layer);
   AddSpecificApp(layer, config);
 
   return {layer, *config.popupPrivacyPolicy, layer.Add<PopupManager>(config)};

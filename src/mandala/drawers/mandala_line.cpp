@@ -12,6 +12,12 @@ namespace {
 constexpr Color kUnfinishedColor{0, 0, 1, 1};
 constexpr int kUnfinishedOrder = 2;
 
+void SetPropertiesOffCurrentLine(VectorLine& copy) {
+  copy.SetEndCap(MandalaCreator::kEndCap);
+  copy.SetColor(kUnfinishedColor);
+  copy.GetNode().SetSorting(sorting_layer::kColoringPage, kUnfinishedOrder);
+}
+
 }  // namespace
 
 // The copies are measured in drawing pixels, so their width on the screen follows the zoom by itself.
@@ -22,10 +28,8 @@ MandalaLine::MandalaLine(const std::string& namePrefix, int copies) {
   for (int i = 0; i < copies; ++i) {
     Node& node = canvas.AddChild(namePrefix + std::to_string(i));
     node.SetRotation(SegmentAngle(i, copies));
-    node.SetSorting(sorting_layer::kColoringPage, kUnfinishedOrder);
     VectorLine& copy = node.Add<VectorLine>(config);
-    copy.SetEndCap(MandalaCreator::kEndCap);
-    copy.SetColor(kUnfinishedColor);
+    SetPropertiesOffCurrentLine(copy);
     _copies.emplace_back(copy);
   }
 }

@@ -169,13 +169,23 @@ void WindowManager::SetLineTextures(const Sprite& sprite) {
 
 void WindowManager::OpenUrl(std::string_view url) {
   UrlOpener::Get().Open(url);
-  PopupLayer::Get().CloseAllPopups();
+  CloseForAnotherApp();
 }
 
 void WindowManager::OpenAppStore(std::string_view packageName) {
   if (const auto link = StoreLink(packageName, "MoreAppsPopup_")) return OpenUrl(*link);
   Log::Warning("WindowManager: not a package id: {}", packageName);
-  PopupLayer::Get().CloseAllPopups();
+  CloseForAnotherApp();
+}
+
+// A popup that leads to the store goes at once, or its closing would still be playing when the user comes back.
+void WindowManager::CloseForAnotherApp() {
+  using enum PopupType;
+  PopupManager& popups = *PopupManager::instance();
+  const PopupType open = popups.CurrentlyOpenPopup();
+  if (open == Review || open == ReviewClean || open == SpecificApp || open == OtherApps)
+    popups.SetPopupInstantClose(true);
+  popups.CloseAllPopups();
 }
 
 void WindowManager::QuitApplication() {

@@ -90,6 +90,7 @@ class WindowManager : public FoundInScene<WindowManager>, public Navigator {
   void SwitchIf(bool activated, ScreenType screen);
   void SetUpScreen(ScreenType screen);
   void SetDesignButtonOnIndex();
+  static void CloseForAnotherApp();
   Task AnnounceIndexAfterItsAnimation();
   Task QuitNextFrame();
 

@@ -14,6 +14,14 @@ enum class ColorAxis { None, Red, Green, Blue, Hue, Saturation, Value, Alpha };
 struct HSV {
   float h = 0, s = 0, v = 0, a = 1;
 
+  constexpr HSV() = default;
+  constexpr HSV(float hue, float saturation, float value, float alpha = 1)
+      : h(hue), s(saturation), v(value), a(alpha) {}
+
+  // The two models stand for the same colour, so either goes where the other is asked for.
+  explicit(false) HSV(Color color) : HSV(ColorToHSV(color)) {}
+  explicit(false) operator Color() const { return HSVToColor(*this); }
+
   static constexpr HSV red() { return {0, 1, 1, 1}; }
   static HSV ColorToHSV(Color color);
   static Color HSVToColor(HSV hsv);

@@ -7,6 +7,7 @@
 #include "foundation/helpers/strings.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/remote/remote_settings.h"
+#include "foundation/settings/build_settings.h"
 #include "foundation/settings/preference_keys.h"
 #include "platform/preferences.h"
 #include "ui/popups/popup_manager.h"
@@ -61,7 +62,8 @@ void PopupManager::SetAdClicked(bool clicked) {
 }
 
 void PopupManager::SetSpecificAppPopup() {
-  for (const std::string& package : ShuffledEntries(RemoteSettings::Settings().specific_app_packagename)) {
+  const std::string& packages = RemoteSettings::Settings().specific_app_packagename;
+  for (const std::string& package : ShuffledEntries(packages)) {
     const std::string icon = "OtherAppIcons/iconsheet/" + package;
     if (!IsPackageId(package) || !Resources::Locate(icon + ".png")) continue;
     _config.SpecificAppIcon->SetSprite(LoadSprite(icon));
@@ -70,8 +72,10 @@ void PopupManager::SetSpecificAppPopup() {
     _specificAppPackageName = package;
     return;
   }
-  // Not dropped for the run: the remote settings, which come later, may name an app that does have an icon.
   _specificAppPackageName.clear();
+  // The built-in id only stands in until the remote settings come, which may name an app that does have an icon.
+  if (packages != kBuildSettings.promotedPackageId)
+    RemovePromoFromAvailableList(PopupType::SpecificApp, /*force=*/true);
 }
 
 void PopupManager::OpenSpecificAppUrl() {

@@ -37,10 +37,7 @@ void UI2020MainController::OnCreate() {
   SetGuiForMode(isCreating ? GUIMode::MandalaCreation : GUIMode::Coloring, false);
 
   Navigator::OnBeforeScreenChange.Subscribe(this, &UI2020MainController::handleScreenChange);
-  // Only now, so that the bars stay while the index slides over them.
-  Navigator::OnAfterScreenChangeAnimation.Subscribe(this, [this](ScreenName /*from*/, ScreenName to) {
-    if (to == ScreenName::Index) ShowOnlyOverTheCanvas();
-  });
+  Navigator::OnAfterScreenChangeAnimation.Subscribe(this, &UI2020MainController::handleAfterScreenAnimation);
   WindowManager::OnBackToIndexByBackButton.Subscribe(this, &UI2020MainController::handleBackButtonWhileColoring);
 }
 
@@ -65,6 +62,11 @@ void UI2020MainController::handleScreenChange(ScreenType /*from*/, ScreenType to
   if (to == ScreenType::index) return;
   ShowOnlyOverTheCanvas();
   SetGuiForMode(to == ScreenType::MandalCreator ? GUIMode::MandalaCreation : GUIMode::Coloring, false);
+}
+
+// Only now, so that the bars stay while the index slides over them.
+void UI2020MainController::handleAfterScreenAnimation(ScreenName /*from*/, ScreenName to) {
+  if (to == ScreenName::Index) ShowOnlyOverTheCanvas();
 }
 
 void UI2020MainController::SetGuiForMode(GUIMode mode, bool showAsAnimation) {

@@ -11,6 +11,7 @@ namespace coloring {
 
 class BottomBarController;
 class TextController;
+enum class ScreenName;
 enum class ScreenType;
 
 enum class GUIMode { Coloring, MandalaCreation, ShareOnFinish };
@@ -61,6 +62,7 @@ class UI2020MainController : public Singleton<UI2020MainController> {
 
   void ShowOnlyOverTheCanvas();
   void handleScreenChange(ScreenType from, ScreenType to);
+  void handleAfterScreenAnimation(ScreenName from, ScreenName to);
   void handleBackButtonWhileColoring();
 
   static inline PerRun<GUIMode> _activeGuiMode{GUIMode::Coloring};

@@ -17,6 +17,7 @@
 #include "ui/shell/bottom_bar_view.h"
 #include "ui/shell/ui2020_main_controller.h"
 #include "ui/shell/undo_button_view.h"
+#include "ui/widgets/disable_object_when.h"
 
 namespace coloring {
 namespace {
@@ -74,6 +75,15 @@ void AddRainbow(Node& colorBar, BottomBarController::Config& config) {
   config.rainbowActiveIndicator = kit::AddChosenRing(face);
 }
 
+// For testers: fills every region of the page. It floats over the row of swatches.
+void AddTestButton(Node& colorBar) {
+  const Placement placement = InColumn(anchor::kTopRight, 2 * theme::kMargin + 1.5f * theme::kRoundButtonSize);
+  kit::AddRoundButton(colorBar, "TestFillAll", placement, {"magic"}, [] { Bar().handleTestButton(); })
+      .GetNode()
+      .Add<DisableObjectWhen>(
+          DisableObjectWhen::Config{.disableWhenNotRunningAsBeta = true, .destroyThisObject = true});
+}
+
 // Centred, unless the screen is so narrow that a full row needs the room opposite the undo button.
 Placement SwatchRowPlacement(float barWidth) {
   constexpr float kFullRow = 360;
@@ -92,6 +102,7 @@ Node& AddColorBar(Node& panel, BottomBarController::Config& config) {
 
   config.eraserActiveIndicator = AddEraser(colorBar);
   AddRainbow(colorBar, config);
+  AddTestButton(colorBar);
   return colorBar;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "mandala/mandala_creator.h"
 #include "ui/shell/creator_tools_view.h"
+#include "ui/widgets/value_bindings.h"
 
 namespace coloring {
 namespace {
@@ -66,9 +67,9 @@ void AddSegmentCaption(Node& content, Slider& slider) {
   Node& caption = content.AddChild("Caption", Placement::Bottom(28, 90));
   kit::AddTerm(caption, "Creator_segments", Placement::Fill({.right = 50}), {.alignment = anchor::kLeft});
   Label& number = kit::AddText(caption, "", Placement::Fill(), {.alignment = anchor::kRight});
-  const auto show = [&number](float value) { number.SetText(std::to_string(RoundToInt(value))); };
-  show(slider.Value());
-  slider.OnValueChanged.Subscribe(&number, show);
+  auto& text = caption.Add<SliderToText>(number);
+  text.SetText(slider.Value());
+  slider.OnValueChanged.Subscribe(&text, &SliderToText::SetText);
 }
 
 }  // namespace
