@@ -13,6 +13,7 @@
 #include "app/screens/coloring/tool_menu.h"
 #include "canvas/drawer_main.h"
 #include "tools/text/text_controller.h"
+#include "ui/palette/sync_color_to_current_color.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/shell/bottom_bar_view.h"
 #include "ui/shell/ui2020_main_controller.h"
@@ -71,6 +72,9 @@ void AddRainbow(Node& colorBar, BottomBarController::Config& config) {
   Node& face = kit::FaceOf(button);
   kit::AddDisc(face, "Disc", Placement::Fill(), theme::kCard, kit::kSoftShadow);
   kit::AddPicture(face, "Pictures/rainbow", Placement::Fill(Insets::All(4)));
+  // A colour from the picker has no shade to mark, so the middle always shows what the next tap will paint.
+  Node& hub = kit::AddDisc(face, "Hub", Placement::Centered({22, 22}), theme::kCard).GetNode();
+  hub.Add<SyncColorToCurrentColor>(kit::AddDisc(hub, "CurrentColor", Placement::Fill(Insets::All(2.5f)), kWhite));
   config.rainbowButton = button.GetNode();
   config.rainbowActiveIndicator = kit::AddChosenRing(face);
 }
