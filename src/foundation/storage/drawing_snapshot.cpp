@@ -19,6 +19,12 @@ constexpr int kJpegQuality = 100;
 
 Bytes ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// Also when they are empty, or the lists of an earlier save would stay.
+void SaveStampsAndTexts(const StampsAndTexts& records, std::vector<DrawingFile>& files) {
+  files.push_back({drawing_files::kStamps, ToBytes(StampsToXml(records.stamps))});
+  files.push_back({drawing_files::kTexts, ToBytes(TextsToXml(records.texts))});
+}
+
 Bytes EncodePaintAsPng(const Bitmap& paint) {
   try {
     return EncodePng(paint);
@@ -37,8 +43,7 @@ std::vector<DrawingFile> Encode(DrawingSnapshot snapshot) {
   };
 
   std::vector<DrawingFile> files;
-  files.push_back({kStamps, ToBytes(StampsToXml(snapshot.records.stamps))});
-  files.push_back({kTexts, ToBytes(TextsToXml(snapshot.records.texts))});
+  SaveStampsAndTexts(snapshot.records, files);
   if (snapshot.mode == SaveMode::Raw) {
     files.push_back({kPaintRaw, encodeRaw(snapshot.paint)});
     files.push_back({kPictureRaw, encodeRaw(snapshot.picture)});

@@ -21,6 +21,14 @@ bool IsOnPage(glm::vec2 position) {
   return Page().WorldBounds().Grown(kSlack).Contains(position);
 }
 
+glm::vec2 GetTextObjectsRelativePosition(const Node& container) {
+  return Transforms::GetRelativePositionOfTransformInATransform(Page(), container);
+}
+
+glm::vec2 GetTextObjectRelativeSize(const Node& container) {
+  return Transforms::GetRelativeSizeOfTransformInATransform(Page(), container, ZoomFactor());
+}
+
 float RandomNearOrigin() { return Lerp(0.3f, 0.7f, static_cast<float>(Random::Value())); }
 
 glm::vec2 WorldPositionOf(const RelativePlacement& saved) {
@@ -34,8 +42,7 @@ glm::vec2 WorldPositionOf(const RelativePlacement& saved) {
 }  // namespace
 
 RelativePlacement SavedPlacementOf(const Node& container) {
-  return {Transforms::GetRelativePositionOfTransformInATransform(Page(), container),
-          Transforms::GetRelativeSizeOfTransformInATransform(Page(), container, ZoomFactor()), container.Rotation()};
+  return {GetTextObjectsRelativePosition(container), GetTextObjectRelativeSize(container), container.Rotation()};
 }
 
 glm::vec2 RestorePlacement(Node& container, const RelativePlacement& saved) {
