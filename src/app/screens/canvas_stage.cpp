@@ -84,14 +84,16 @@ void WarmUpShaders() {
 }
 
 void AddFillTools(const CanvasStage& stage, Node& bubbleParent) {
-  stage.tools->AddChild(std::string(tool_node::kFill))
-      .Add<FillDrawer>(
-          FillDrawer::Config{.fillObjectParent = stage.paint,
-                             .fillAreaTemplate = [masks = GradientMasks::Load()](Node& parent) -> fillArea& {
-                               return AddFillArea(parent, masks);
-                             }});
-  stage.tools->AddChild("EyeDropper")
-      .Add<EyeDropper>(EyeDropper::Config{.eyeViewParent = bubbleParent, .eyeViewTemplate = BuildEyedropperBubble});
+  const auto fillAreaTemplate = [masks = GradientMasks::Load()](Node& parent) -> fillArea& {
+    return AddFillArea(parent, masks);
+  };
+  Node& fill = stage.tools->AddChild(std::string(tool_node::kFill));
+  FillTool::Connect(
+      fill.Add<FillDrawer>(FillDrawer::Config{.fillObjectParent = stage.paint, .fillAreaTemplate = fillAreaTemplate}));
+
+  Node& eyeDropper = stage.tools->AddChild("EyeDropper");
+  ColorSampler::Connect(eyeDropper.Add<EyeDropper>(
+      EyeDropper::Config{.eyeViewParent = bubbleParent, .eyeViewTemplate = BuildEyedropperBubble}));
 }
 
 CameraControl& AddMainCamera(Node& sceneRoot) {
@@ -145,7 +147,8 @@ CanvasStage BuildCanvasStage(Node& sceneRoot) {
                                .textAndStampContainer = objects,
                                .pictureFrameParent = frameParent,
                                .pictureFrameTemplate = BuildPictureFrame});
-  stage.Add<CanvasPhotographer>(CanvasPhotographer::Config{.savingCamera = AddSavingCamera(stage)});
+  CanvasCapture::Connect(
+      stage.Add<CanvasPhotographer>(CanvasPhotographer::Config{.savingCamera = AddSavingCamera(stage)}));
 
   Node& managers = sceneRoot.AddChild("Canvas");
   managers.Add<DrawerMain>(DrawerMain::Config{.loadedDrawingObject = background});

@@ -10,7 +10,7 @@ class Node;
 // Where the other tools and the coloring screen's controls go.
 struct CanvasStage {
   // A tool is plugged in as a component of a child of this node, named as in `tool_node` (canvas/drawer.h). Its manager
-  // connects itself to its port in canvas/ports/.
+  // is connected to its port in canvas/ports/.
   Handle<Node> tools;
 
   // The zoom container, and three layers in it that have the drawing's rectangle and are measured in its pixels.

@@ -47,7 +47,6 @@ void ShowHelperLines(bool show) {
 }  // namespace
 
 void CanvasPhotographer::OnCreate() {
-  CanvasCapture::Connect(*this);
   InputKeyManager::OnTouchDown.Subscribe(this, [] { OnTouchDown.Raise(); });
 }
 

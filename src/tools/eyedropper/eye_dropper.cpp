@@ -33,8 +33,6 @@ bool AcceptsTouches() { return Coloring::Instance()->CurrentDrawing() && DrawerM
 
 }  // namespace
 
-void EyeDropper::OnCreate() { ColorSampler::Connect(*this); }
-
 void EyeDropper::InitialiseEyeDropper(int canvasWidth, int canvasHeight) {
   _canvasSize = {canvasWidth, canvasHeight};
   _eyeDropperDisabled = false;

@@ -66,8 +66,6 @@ class EyeDropper : public Singleton<EyeDropper>, public ColorSampler {
   EyeDropperView* EyeView() const { return _eyeView.Get(); }
 
  private:
-  void OnCreate() override;
-
   ColorIdGrid& Cells() const;
   Color ColorOfCell(glm::ivec2 cell) const;
   bool IsHeldLongEnough(glm::ivec2 pixel) const;

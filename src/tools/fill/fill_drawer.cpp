@@ -16,8 +16,6 @@
 
 namespace coloring {
 
-void FillDrawer::OnCreate() { FillTool::Connect(*this); }
-
 void FillDrawer::ResetFillArrays() { _areas.Reset(Coloring::Instance()->BoolReadingColor().Size()); }
 
 void FillDrawer::initProcessColor() {

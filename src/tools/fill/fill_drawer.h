@@ -52,8 +52,6 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   void initProcessColor() override;
 
  private:
-  void OnCreate() override;
-
   FillPaint CurrentPaint() const;
   void addNewFillObject(glm::ivec2 startPixel, bool testFilling);
   Task coTestFillAll();
