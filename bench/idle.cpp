@@ -7,7 +7,7 @@ namespace {
 
 double PercentOfACore(BenchApp& app) {
   constexpr double kSeconds = 20;
-  app.FramesOf([&] { app.Wait(5); });
+  app.FramesOf([&] { app.Wait(16); });  // Until the tutorial has given up.
   return 100 * CpuMillisecondsOf([&] { app.FramesOf([&] { app.Wait(kSeconds); }); }) / (kSeconds * 1000);
 }
 

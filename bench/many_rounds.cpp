@@ -1,0 +1,31 @@
+#include "bench_app.h"
+#include "harness/steps/canvas.h"
+#include "scenario.h"
+
+namespace coloring {
+namespace {
+
+void ColorAndLeave(BenchApp& app, int round) {
+  const std::vector<glm::ivec2> regions = Regions();
+  for (int fill = 0; fill < 3; ++fill) {
+    FillWith(app, regions[(3 * round + fill) % regions.size()], Color::FromHex(0x305070 + 0x020101 * round));
+  }
+  app.FramesOf([&] { app.RunFrames(); });
+  GoHomeAndSave(app);
+}
+
+const Scenario kManyRounds("ManyRounds", [](Figures& figures) {
+  BenchApp app;
+  app.Launch();
+  OpenPage(app, "owl");
+  double afterTen = 0;
+  for (int round = 1; round <= 100; ++round) {
+    if (round > 1) OpenNewestDrawing(app);
+    ColorAndLeave(app, round);
+    if (round == 10) afterTen = ResidentMegabytes();
+  }
+  figures.Add("memory growth from round 10 to 100 of open, colour, save", ResidentMegabytes() - afterTen, 10, "MB");
+});
+
+}  // namespace
+}  // namespace coloring
