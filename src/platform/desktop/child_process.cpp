@@ -36,9 +36,10 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<bool> ChildProcess::Succeeded() {
-  if (int status = 0; !_succeeded && waitpid(_id, &status, WNOHANG) != 0) {
-    _succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
+  if (_succeeded) return _succeeded;
+  int status = 0;
+  const pid_t ended = waitpid(_id, &status, WNOHANG);
+  if (ended != 0) _succeeded = ended == _id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return _succeeded;
 }
 

@@ -22,7 +22,7 @@ class ChildProcess {
 
   bool WasStarted() const { return _id > 0; }
 
-  // Nothing while it runs.
+  // Nothing while it runs; false too if its status cannot be had.
   std::optional<bool> Succeeded();
 
   // The first bytes that it wrote, once it has ended.

@@ -24,6 +24,24 @@ std::string MainCommandLine(std::string_view entryText) {
   return {};
 }
 
+// Fills in a word's field codes, of which only the first for a file takes it. Nothing if the word is to be left out.
+std::optional<std::string> Expanded(std::string_view word, std::string& unplacedFile) {
+  constexpr std::string_view kFileCodes = "fFuU";
+  std::string argument;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%' || i + 1 == word.size()) {
+      argument += word[i];
+    } else if (const char code = word[++i]; code == '%') {
+      argument += '%';
+    } else if (kFileCodes.find(code) != std::string_view::npos) {
+      if (unplacedFile.empty()) return std::nullopt;
+      argument += std::exchange(unplacedFile, {});
+    }
+  }
+  if (argument.empty() && !word.empty()) return std::nullopt;
+  return argument;
+}
+
 }  // namespace
 
 std::optional<std::string> FindDesktopEntry(std::string_view id) {
@@ -38,16 +56,12 @@ std::optional<std::string> FindDesktopEntry(std::string_view id) {
 
 std::vector<std::string> CommandOfDesktopEntry(std::string_view entryText, const std::string& file) {
   std::vector<std::string> arguments;
-  bool needsFile = !file.empty();
+  std::string unplacedFile = file;
   std::istringstream words(MainCommandLine(entryText));
   for (std::string word; words >> std::quoted(word);) {
-    if (word.size() != 2 || word[0] != '%') {
-      arguments.push_back(word);
-    } else if (std::string_view("fFuU").find(word[1]) != std::string_view::npos && std::exchange(needsFile, false)) {
-      arguments.push_back(file);
-    }
+    if (std::optional<std::string> argument = Expanded(word, unplacedFile)) arguments.push_back(std::move(*argument));
   }
-  if (needsFile && !arguments.empty()) arguments.push_back(file);
+  if (!unplacedFile.empty() && !arguments.empty()) arguments.push_back(file);
   return arguments;
 }
 
