@@ -33,8 +33,7 @@ void Puzzle::Send(Source source) {
   if (source == Source::Gallery) {
     SocialManager::ShareSavedPicture(InitColoringpageIndex::Instance()->CurrentActiveThumbnail, "Puzzle",
                                      sharingMethods::Puzzle);
-  } else if (Navigator::Get().ActiveScreen() == ScreenType::canvas) {
-    // On a desktop the user may have left the drawing before the focus changes.
+  } else {
     SaveLoad::Instance()->ShareOnNextFrame("puzzle");
   }
 }
@@ -48,6 +47,8 @@ void Puzzle::OnFocus(bool hasFocus) {
   if (!hasFocus) return;
   const std::optional<Source> source = std::exchange(_awaitingTheApp, std::nullopt);
   if (!std::exchange(_directedToPlayStore, false)) return;
+  // On a desktop the user may have left the drawing before the focus changes.
+  if (source == Source::Canvas && Navigator::Get().ActiveScreen() != ScreenType::canvas) return;
   const bool goesOn = source && Sharing::IsPackageInstalledOnAndroid(sharingMethods::Puzzle);
   AnalyticsHandler::LogDefaultActivityEvent(LogType::PuzzleAppReturnFromStore, "Result",
                                             goesOn ? "InstalledPuzzleSent" : "NotInstalled");
