@@ -18,16 +18,21 @@ namespace coloring {
 namespace {
 
 constexpr float kBannerAspect = 6.4f;
+constexpr std::string_view kExtension = ".png";
 
-// Empty if there is none.
-Sprite RandomPicture(const std::string& kind) {
-  constexpr std::string_view kExtension = ".png";
+std::vector<std::string> PicturePaths(const std::string& kind) {
   const std::optional<std::string> folder = RemoteConfig::Get().GetString("desktop_ads_folder");
   if (!folder || folder->empty()) return {};
   std::vector<std::string> paths = Resources::List(*folder);
   std::erase_if(paths, [&](const std::string& path) {
     return !path.starts_with(*folder + "/" + kind) || !path.ends_with(kExtension);
   });
+  return paths;
+}
+
+// Empty if there is none.
+Sprite RandomPicture(const std::string& kind) {
+  const std::vector<std::string> paths = PicturePaths(kind);
   if (paths.empty()) return {};
   const std::string_view path = paths[Random::Range(0, static_cast<int>(paths.size()))];
   return LoadSprite(path.substr(0, path.size() - kExtension.size()));
@@ -76,10 +81,11 @@ class PictureAd : public Kind {
 
 class PictureBanner : public PictureAd<BannerView> {
  public:
-  explicit PictureBanner(float width)
-      : PictureAd("banner"), _size(width, RandomPicture("banner") ? std::round(width / kBannerAspect) : 0) {}
+  explicit PictureBanner(float width) : PictureAd("banner"), _width(width) {}
 
-  glm::vec2 SizeInPixels() const override { return _size; }
+  glm::vec2 SizeInPixels() const override {
+    return {_width, PicturePaths("banner").empty() ? 0 : std::round(_width / kBannerAspect)};
+  }
 
   void Hide() override {
     _isHidden = true;
@@ -88,9 +94,9 @@ class PictureBanner : public PictureAd<BannerView> {
 
   void Show() override {
     _isHidden = false;
-    if (!Picture() || _size.y == 0) return;
-    Node& banner =
-        AddLayer("AdBannerLayer", 0).AddChild("AdBanner", Placement::Bottom(_size.y / Screen::PixelsPerUiUnit()));
+    if (!Picture() || IsShown()) return;
+    const float height = SizeInPixels().y / Screen::PixelsPerUiUnit();
+    Node& banner = AddLayer("AdBannerLayer", 0).AddChild("AdBanner", Placement::Bottom(height));
     banner.Add<Image>(Image::Config{.sprite = Picture()});
     // A picture leads nowhere, so what a tap opens is over at once.
     banner.Add<Button>().OnClick.Subscribe(this, [this] {
@@ -101,10 +107,11 @@ class PictureBanner : public PictureAd<BannerView> {
 
  private:
   void OnFilled() override {
+    Remove();
     if (!_isHidden) Show();
   }
 
-  glm::vec2 _size;
+  float _width;
   bool _isHidden = false;
 };
 

@@ -57,6 +57,9 @@ Task AdvertisingManager::KeepCheckingForInternet() {
 
 Task AdvertisingManager::LoadBanners() {
   while (Clock::FrameCount() < kFirstBannerFrame && !_bannerTemporaryHidden) co_await NextFrame();
+  // The remote values have arrived since the view was made, and they may have switched the banner on or off.
+  _config.adapter->SetBannerHeight();
+  SetGUIContainerForBannerHeight();
   _config.adapter->LoadBanner();
   AdsSdkAdapter::OnBannerAdOpened.Subscribe(this, &AdvertisingManager::OnAdsBannerShown);
   Promotions::afterClosePopup.Subscribe(this, &AdvertisingManager::AfterClosePopups);
