@@ -26,6 +26,7 @@ inline constexpr float kRoundButtonSize = 54;
 inline constexpr float kPillHeight = 58;
 inline constexpr float kTopBarHeight = 96;
 inline constexpr float kBottomBarHeight = 244;
+inline constexpr float kMaxBannerRoom = 180;  // What an ad banner can take below the bottom bar, on a square screen.
 
 inline Font UiFont() { return {.name = "Quicksand", .family = "Quicksand", .isBold = true}; }
 inline Font TitleFont() { return {.name = "Cherry Bomb", .family = "Cherry Bomb"}; }

@@ -1,6 +1,7 @@
 // The ads policy, with the sample pictures as its ads.
 #include <fmt/core.h>
 
+#include "app/theme.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "foundation/ports/interstitials.h"
@@ -164,6 +165,7 @@ TEST_F(Ads, TheBannerTakesRoomExactlyInTheRunsThatHaveOne) {
     const float top = hasAds ? ShownNode("AdBanner").WorldBounds().max.y : 0;
     EXPECT_NEAR(AdsSdkAdapter::BannerHeight(), top * 1.1, 1);
     EXPECT_GE(ShownNode("Family0").WorldBounds().min.y, top);
+    EXPECT_THAT(ScreenPixel({540, top + 4}), IsNear(theme::kPaper)) << "The page shows below the bar";
   }
 }
 

@@ -1,7 +1,6 @@
 // The reminders that the app plans when it is left.
 #include <fmt/core.h>
 
-
 #include "engine/text/localization.h"
 #include "foundation/helpers/velkor_tools_general.h"
 #include "journeys/journey.h"
@@ -51,7 +50,7 @@ TEST_F(Reminders, TheFirstDayPlansFiftyFourAtTheHourOfTheFirstStart) {
   EXPECT_THAT(Days("NewContent"), ElementsAre(2, 4, 7, 12, 18));
   EXPECT_EQ(Days("FinishColoring"), UntilDay59({1, 6, 9, 10, 11, 14, 15, 16, 17, 20}));
   EXPECT_EQ(planned.at(1).contentTitle,
- VelkorToolsGeneral::ConvertUTFCodesInString(Localization::Text("Notification.new.title.surprise")));
+            VelkorToolsGeneral::ConvertUTFCodesInString(Localization::Text("Notification.new.title.surprise")));
 
   for (const auto& [id, notification] : planned) {
     const double seconds = static_cast<double>(notification.fireTime - ParseLocalTime("2021-06-01 14:07:09")) / 1e6;
@@ -75,8 +74,9 @@ TEST_F(Reminders, EachLeavingReplacesThePlanWithWhatIsStillAhead) {
 
 TEST_F(Reminders, EachKindCanBeSwitchedOff) {
   for (const auto& [newPages, finish, count] : {std::tuple{true, false, 5}, {false, true, 49}, {false, false, 0}}) {
-    SetRemoteValues(fmt::format(
-        R"({{"use_push_notifications_for_new_pages": {}, "use_push_notifications_for_finish": {}}})", newPages, finish));
+    SetRemoteValues(
+        fmt::format(R"({{"use_push_notifications_for_new_pages": {}, "use_push_notifications_for_finish": {}}})",
+                    newPages, finish));
     LaunchAndLeave();
     EXPECT_EQ(planned.size(), count);
     Quit();

@@ -32,7 +32,8 @@ using bar_layout::kUpperButton;
 BottomBarController& Bar() { return *BottomBarController::Instance(); }
 
 void AddSurface(Node& bar) {
-  Node& surface = bar.AddChild("Surface", Placement::Fill());
+  // Down to the screen's edge, or a zoomed page would show, and take touches, between the bar and an ad banner.
+  Node& surface = bar.AddChild("Surface", Placement::Fill({.bottom = -theme::kMaxBannerRoom}));
   surface.Add<RoundedRect>(RoundedRect::Config{.color = theme::kPaper,
                                                .radius = CornerRadii::Top(theme::kCardRadius),
                                                .shadow = {.color = theme::kInk.WithAlpha(0.1f), .blur = 5}});

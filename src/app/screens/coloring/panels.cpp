@@ -46,8 +46,7 @@ void AddColorPicker(Node& container, PopupController::Config& config) {
 void BuildPanels(Node& parent, Node& controllers) {
   Node& container = kit::AddBackdrop(parent, "PopupMainContainer", theme::kScrim);
   // It dims the room that is kept for an ad banner too. As much at the top, so that the panels stay centred.
-  constexpr float kOverhang = 150;
-  container.SetOffsets({0, -kOverhang}, {0, kOverhang});
+  container.SetOffsets({0, -theme::kMaxBannerRoom}, {0, theme::kMaxBannerRoom});
   PopupController::Config config{.pUView = controllers.Add<PopupView>(container)};
   AddQuestion(container, config);
   config.ShareFinishPopupPanel = BuildFinishPopup(container, *config.pUView);
