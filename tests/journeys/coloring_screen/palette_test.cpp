@@ -1,0 +1,58 @@
+// Choosing a colour by touch, and the swatches that a drawing keeps.
+#include "journeys/canvas_journey.h"
+#include "ui/swatches/color_history.h"
+
+namespace coloring {
+namespace {
+
+class Palette : public CanvasJourney {
+ protected:
+  Color32 ColorAfter(std::string_view button) {
+    TapAndLetSlide(*this, button);
+    return Canvas().CurColor().ToBytes();
+  }
+};
+
+TEST_F(Palette, AFamilyAndAShadeChooseWhatTheNextTapPaints) {
+  LaunchAndOpen();
+  const Color32 red = ColorAfter("Family0"), green = ColorAfter("Family3"), pale = ColorAfter("Shade6");
+  EXPECT_GT(red.r, red.g);
+  EXPECT_GT(green.g, green.r);
+  EXPECT_GT(pale.b, green.b);
+  TapPage(*this, regions[1]);
+  EXPECT_THAT(ColorOf(1), IsNear(Color::FromBytes(pale)));
+}
+
+TEST_F(Palette, ThePickersColorCountsOnceItIsApplied) {
+  LaunchAndOpen();
+  const Color32 before = ColorAfter("Rainbow");
+  Tap("PickerSquare");
+  EXPECT_EQ(ColorAfter("PickerHue"), before);
+  const Color32 cyan = ColorAfter("ApplyColor");
+  EXPECT_GT(cyan.g, cyan.r + 40);
+  EXPECT_NEAR(cyan.g, cyan.b, 3);
+  EXPECT_EQ(cyan.a, 255);
+}
+
+TEST_F(Palette, ASwatchComesBackWithItsDrawingOnly) {
+  LaunchAndOpen();
+  const Color32 kept = ColorAfter("Family3");
+  TapAndLetSlide(*this, "SwatchPlus");
+  TapPage(*this, regions[1]);
+  GoHomeAndSave(*this);
+  OpenBlankPage(*this);
+  EXPECT_FALSE(IsShown("Swatch"));
+
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_NE(Canvas().CurColor().ToBytes(), kept);
+  EXPECT_EQ(ColorAfter("Swatch"), kept);
+}
+
+TEST(ColorHistory, SkipsUnreadableAndRepeatedItems) {
+  EXPECT_EQ(FormatColorHistory(ParseColorHistory("FF0000FF,,nonsense,FF0000FF,GG0000FF,FFFFFF80")),
+            "FF0000FF,FFFFFF80");
+}
+
+}  // namespace
+}  // namespace coloring
