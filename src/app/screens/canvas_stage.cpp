@@ -157,12 +157,12 @@ CanvasStage BuildCanvasStage(Node& sceneRoot) {
   managers.Add<InputKeyManager>();
   managers.Add<SetDragTreshold>();
 
-  const CanvasStage handles{.tools = managers.AddChild("Tools"),
-                            .zoomContainer = zoomContainer,
-                            .paint = paint,
-                            .mandalaCreatorCanvas = creatorCanvas,
-                            .textAndStampContainer = objects,
-                            .guiContainer = guiContainer};
+  CanvasStage handles{.tools = managers.AddChild("Tools"),
+                      .zoomContainer = zoomContainer,
+                      .paint = paint,
+                      .mandalaCreatorCanvas = creatorCanvas,
+                      .textAndStampContainer = objects,
+                      .guiContainer = guiContainer};
   AddFillTools(handles, ui.AddChild("EyeDropperLayer", Placement::Fill()));
   handles.tools->AddChild(std::string(tool_node::kLine)).Add<LineDrawer>(LineDrawer::Config{.parentTransform = paint});
   AppStartDelayedMethodHandler::AddMethod(WarmUpShaders);

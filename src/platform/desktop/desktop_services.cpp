@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <malloc.h>
+
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "platform/desktop/resource_folder.h"
@@ -13,6 +15,13 @@ std::string OrShippedFile(const std::string& remoteConfigSource) {
   return remoteConfigSource.empty() ? ResourceFolder() + "/config/remote_config.json" : remoteConfigSource;
 }
 
+// Left to itself, the C library soon serves blocks the size of a drawing from the heap too, where they leave holes that
+// grow with every save. Blocks above a fixed threshold go back to the system when they are freed.
+void KeepPicturesOffTheHeap() {
+  mallopt(M_MMAP_THRESHOLD, 3 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);  // Room for thumbnails to come and go without fresh pages each time.
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(const Config& config)
@@ -24,7 +33,9 @@ DesktopServices::DesktopServices(const Config& config)
       _socialAnalytics({_files.InternalFolder() + "/social_analytics.jsonl", kAnalyticsFileBytes}, _completions),
       _urlOpener(config.storeUrl),
       _notifications(_files, _completions),
-      _dialogs(_completions) {}
+      _dialogs(_completions) {
+  KeepPicturesOffTheHeap();
+}
 
 void DesktopServices::Connect() {
   FileSystem::Connect(_files);
