@@ -17,7 +17,7 @@ struct Sorting {
   int layer = 0;
   int order = 0;
 
-  auto operator<=>(const Sorting&) const = default;
+  auto operator<=>(const Sorting&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 class Layers {

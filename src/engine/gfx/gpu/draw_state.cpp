@@ -11,7 +11,7 @@ namespace {
 struct SamplerSettings {
   GLint minFilter, magFilter, wrapU, wrapV;
 
-  auto operator<=>(const SamplerSettings&) const = default;
+  auto operator<=>(const SamplerSettings&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct Shared {
