@@ -57,7 +57,7 @@ class DateTime {
   DateTime AddHours(double hours) const { return AddMinutes(hours * 60); }
   DateTime AddDays(double days) const { return AddHours(days * 24); }
   constexpr TimeSpan operator-(DateTime earlier) const { return {_time - earlier._time}; }
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
   // Patterns: yyyy yy, MMMM MMM (English names) MM M, dddd ddd (English weekday) dd d, HH, mm, ss. The rest is copied.
   std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss") const;
