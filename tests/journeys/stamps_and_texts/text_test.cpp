@@ -4,6 +4,7 @@
 namespace coloring {
 namespace {
 
+using testing::ElementsAre;
 using TextJourney = ObjectJourney;
 
 TEST_F(TextJourney, ATextIsTypedStyledAndUndone) {
@@ -87,6 +88,49 @@ TEST_F(TextJourney, WhatWasTypedNeverSpillsIntoTheNextBox) {
   EXPECT_EQ(Texts().TextInEditMode(), &first);
   EXPECT_EQ(first.Text(), "first");
   EXPECT_FALSE(Keyboard::Current());
+}
+
+TEST_F(TextJourney, EachWayOfLettingGoOfABoxIsReportedAsItself) {
+  const auto actions = [this] {
+    std::vector<std::string> values;
+    for (const RecordedEvent& event : AppEvents().Named("TextAction")) {
+      values.push_back(std::get<std::string>(event.Parameter("Action").value()));
+    }
+    return values;
+  };
+  TextObject& box = AddText("ComicNeue", "Hi");
+  Tap("TextColor");
+  Tap("Shade3");
+  Tap("TextBold");
+  Twist(box.GetNode(), 10);
+  Tap("TextDone");
+  Tap(box.GetNode().Position());
+  Tap(kEmptySpot);
+  Tap(box.GetNode().Position());
+  Tap("DeleteObject");
+  EXPECT_THAT(actions(), ElementsAre("ChangedColor", "RotatedResized", "Deactivated", "DeactivatedEditMode",
+                                     "DeactivatedEditMode", "TextDeleted"));
+  EXPECT_TRUE(AppEvents().Has("TextFont", "FontChanged", "ComicNeue"));
+}
+
+TEST_F(TextJourney, LosingTheFocusWhileTypingKeepsTheBoxAndOtherwiseLetsItGo) {
+  const auto loseFocus = [this] {
+    GetEngine().SetFocus(false);
+    RunFrames();
+    GetEngine().SetFocus(true);
+    RunFrames();
+  };
+  ChooseTool(*this, "ToolText");
+  Tap("ComicNeue");
+  Type("Hi");
+  loseFocus();
+  ASSERT_TRUE(Texts().IsTextInEditMode());
+  Type(" there");
+  Enter();
+  loseFocus();
+  EXPECT_FALSE(Texts().IsTextInEditMode());
+  EXPECT_TRUE(AppEvents().Has("TextAction", "Action", "Deactivated"));
+  EXPECT_EQ(Records().texts.at(0).text, "Hi there");
 }
 
 }  // namespace
