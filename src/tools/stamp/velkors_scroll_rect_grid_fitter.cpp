@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/helpers/velkors_device_info.h"
+#include "foundation/settings/app_settings.h"
 
 namespace coloring {
 namespace {
@@ -33,6 +34,7 @@ void VelkorsScrollRectGridFitter::Init() {
   const auto rows = static_cast<float>(_config.NumberOfRows);
   const float room = size.y - _config.BorderPadding.bottom - _config.BorderPadding.top;
   _contentItemHeight = (room - _config.ItemPaddingTopBottom * (rows - 1)) / rows;
+  if (!AppSettings::IsRunningAsBeta()) return;
   Log::Info("VelkorsGrid stamp Rows: {}", _config.NumberOfRows);
   Log::Info("VelkorsGrid stamp ScrollRect size: ({}, {})", size.x, size.y);
   Log::Info("VelkorsGrid stamp ContentItem Height: {}", _contentItemHeight);

@@ -4,6 +4,7 @@
 namespace coloring {
 namespace {
 
+using testing::ElementsAre;
 using testing::Not;
 using StampJourney = ObjectJourney;
 
@@ -16,6 +17,12 @@ TEST_F(StampJourney, ATappedStampLandsOnTheGridAndUndoTakesItAway) {
   Undo(*this);
   EXPECT_THAT(ScreenPixel(place), IsNear(kWhite));
   EXPECT_FALSE(Canvas().BoolSaveNecessary());
+
+  // Undo leaves the grid where it was; only a new drawing starts it over.
+  EXPECT_THAT(AddStamp("fox").Position(), IsNear(glm::vec2(540, 1472)));
+  GoHomeAndSave(*this);
+  OpenBlankPage(*this);
+  EXPECT_THAT(AddStamp("fox").Position(), IsNear(place));
 }
 
 TEST_F(StampJourney, AStampIsDraggedOutInOneStepAndScrollingPlacesNone) {
@@ -32,7 +39,12 @@ TEST_F(StampJourney, AStampIsDraggedOutInOneStepAndScrollingPlacesNone) {
   Drag({1000, button.y}, {400, button.y}, 5);
   Tap({700, button.y});  // Only stops the gliding list.
   EXPECT_LT(content.Position().x, before - 400);
+
+  // Nor does a press that slides off its button within the palette.
+  const glm::vec2 owl = Reach("owl");
+  Drag(owl, owl + glm::vec2(0, 60), 6);
   EXPECT_EQ(Records().stamps.size(), 1u);
+  EXPECT_EQ(AppEvents().Named("StampAdded").size(), 1u);
 }
 
 TEST_F(StampJourney, AllEditsOfOneSelectionAreOneStepAndDeletingIsAnother) {
@@ -83,6 +95,25 @@ TEST_F(StampJourney, TheTextToolSelectsItAtATouchAndOtherToolsByAHold) {
   EXPECT_FALSE(Stamps().IsStampInEditMode());
   Hold(place, 0.5);
   EXPECT_TRUE(Stamps().IsStampInEditMode() && IsShown("StampBar"));
+}
+
+TEST_F(StampJourney, EachEditIsReportedAndLosingTheFocusLetsGoWithoutAPunch) {
+  Node& stamp = AddStamp("fox");
+  Tap("Flip");
+  Twist(stamp, 30, 1.1f);
+  GetEngine().SetFocus(false);
+  RunFrames();
+  EXPECT_FALSE(Stamps().IsStampInEditMode());
+  EXPECT_THAT(stamp.Child(0).Scale(), IsNear(glm::vec2(-1, 1)));
+  GetEngine().SetFocus(true);
+  Tap(stamp.Position());
+  Tap("DeleteObject");
+
+  std::vector<std::string> actions;
+  for (const RecordedEvent& event : AppEvents().Named("StampAction")) {
+    actions.push_back(std::get<std::string>(event.Parameter("Action").value()));
+  }
+  EXPECT_THAT(actions, ElementsAre("FlippedX", "RotatedResized", "DeactivatedByUser", "Deleted"));
 }
 
 TEST_F(StampJourney, ItsHandlesKeepTheirSizeAtAnyZoom) {
