@@ -83,6 +83,32 @@ TEST_F(Popups, APromotionThatIsWavedOffForGoodNeverReturns) {
   EXPECT_TRUE(HasAskedToQuit());
 }
 
+TEST_F(Popups, PromotionsAreSpacedFromTheFirstStartAndTheLastOneShownUnlessAnInterstitialIntervened) {
+  SetRemoteValues(R"({"popup_at_back_to_index": "Review", "popup_promo_once_per_session": false,
+                      "min_seconds_before_first_promoscreen": 0, "min_seconds_between_promoscreens": 120})");
+  LaunchAndAccept();
+  const auto offers = [this](PromoMoment moment) {
+    const bool opened = PopupManager::instance()->handlePromoPopupMoment(moment);
+    PopupLayer::Get().CloseAllPopups();
+    Wait(0.5);
+    return opened;
+  };
+  Wait(100);
+  EXPECT_FALSE(offers(PromoMoment::BackToCanvas));
+  Wait(25);
+  EXPECT_TRUE(offers(PromoMoment::BackToCanvas));
+  Wait(100);
+  EXPECT_FALSE(offers(PromoMoment::BackToCanvas));
+
+  EXPECT_FALSE(offers(PromoMoment::InterstitialClose));
+  EXPECT_TRUE(offers(PromoMoment::BackToCanvas));
+  offers(PromoMoment::InterstitialClose);
+  Restart();
+  EXPECT_FALSE(offers(PromoMoment::BackToCanvas));
+  Wait(125);
+  EXPECT_TRUE(offers(PromoMoment::BackToCanvas));
+}
+
 TEST_F(Popups, AnExitThatShowedNoPromotionDoesNotQuitTheAppLater) {
   LaunchAndAccept();
   Tap("IndexPages");

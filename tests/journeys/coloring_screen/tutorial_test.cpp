@@ -1,5 +1,6 @@
 // The hand that teaches the first gestures, and the buttons that pulse until they are used.
 #include "engine/scene/scene.h"
+#include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 #include "platform/preferences.h"
 #include "ui/tutorial/hand_manager.h"
@@ -56,9 +57,15 @@ TEST_F(Teaching, AnUnfinishedStepComesBackAndOneDoneEarlyIsSkipped) {
   EXPECT_FALSE(Preferences::Get().HasKey("PinchToZoom_ended"));
 }
 
-TEST_F(Teaching, NotOnABlankPageNorFromTheThirdSession) {
+TEST_F(Teaching, NotOnABlankPageNorInTheCreatorNorFromTheThirdSession) {
   Launch();
   OpenBlankPage(*this);
+  EXPECT_EQ(HandAfter(2), 0);
+  GoHomeAndSave(*this);
+  OpenCreator(*this);
+  const glm::vec2 centre = DrawingRect().Center();
+  DrawStroke(*this, Trace(5, centre + glm::vec2(0, 120), centre + glm::vec2(60, 260)));
+  ASSERT_GT(UndoSteps(), 0);
   EXPECT_EQ(HandAfter(2), 0);
 
   for (const int size : {100, 0}) {
