@@ -120,15 +120,16 @@ IndexScreen BuildIndexScreen(Node& screens) {
   AddChoice(lower, {"IndexGallery", "Index_gallery", "images", theme::kAccent, ScreenName::Gallery},
             [] { WindowManager::instance()->BtnSavedColoringPages(); });
 
-  Node& extras = column.AddChild("Extras", Placement::Bottom(48, 24));
-  extras.Add<LinearLayout>(LinearLayout::Config{.spacing = 22});
-  const Placement small = Placement::Centered({48, 48});
-  Node& review = kit::AddRoundButton(extras, "IndexReview", small, {"star-fill"}, [] {
+  // Full size, since the column shrinks for an ad banner: by up to a seventh on a tablet.
+  Node& extras = column.AddChild("Extras", Placement::Bottom(theme::kRoundButtonSize, 20));
+  extras.Add<LinearLayout>(LinearLayout::Config{.spacing = 18});
+  const Placement round = Placement::Centered(kit::kRoundButtonSize);
+  Node& review = kit::AddRoundButton(extras, "IndexReview", round, {"star-fill"}, [] {
                    PopupManager::instance()->ShowReviewClean();
                  }).GetNode();
   review.Add<DisableObjectWhen>(DisableObjectWhen::Config{.disableWhenReviewDone = true});
-  AddMoreAppsButton(extras, small);
-  kit::AddRoundButton(extras, "IndexLanguage", small, {"translate"},
+  AddMoreAppsButton(extras, round);
+  kit::AddRoundButton(extras, "IndexLanguage", round, {"translate"},
                       [] { LanguageManager::Instance()->SelectNextLanguage(); });
 
   return {panel, design, review};

@@ -14,6 +14,7 @@ namespace {
 Node& AddSharePopup(Node& layer, PopupType type) {
   kit::Dialog dialog = kit::AddPopup(layer, type);
   dialog.Heading("share-fill", theme::kTeal, "Popup_title_share");
+  dialog.Row("Gap", 0);  // The room that a text would leave above the buttons.
   return dialog.Row("ShareButtons", kShareRowHeight);
 }
 

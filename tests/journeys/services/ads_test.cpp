@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "app/theme.h"
+#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "foundation/ports/interstitials.h"
@@ -166,6 +167,26 @@ TEST_F(Ads, TheBannerTakesRoomExactlyInTheRunsThatHaveOne) {
     EXPECT_NEAR(AdsSdkAdapter::BannerHeight(), top * 1.1, 1);
     EXPECT_GE(ShownNode("Family0").WorldBounds().min.y, top);
     EXPECT_THAT(ScreenPixel({540, top + 4}), IsNear(theme::kPaper)) << "The page shows below the bar";
+  }
+}
+
+TEST_F(Ads, TheIndexShrinksAboveTheBannerButItsRoundButtonsStayAFingertipWide) {
+  constexpr float kFingertip = 44;  // In UI units.
+  ServeAds();
+  Launch();
+  Tap("PrivacyAccept");
+  for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1536, 2048)}) {
+    SetScreen(screen);
+    Restart();
+    Wait(4);
+    ASSERT_TRUE(IsShown("AdBanner")) << screen.x;
+    const float bannerTop = ShownNode("AdBanner").WorldBounds().max.y;
+    for (const std::string_view name : {"IndexReview", "IndexLanguage"}) {
+      const Rect bounds = ShownNode(name).WorldBounds();
+      EXPECT_GE(bounds.min.y, bannerTop) << name << " on " << screen.x;
+      EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y) / Screen::PixelsPerUiUnit(), kFingertip)
+          << name << " on " << screen.x;
+    }
   }
 }
 
