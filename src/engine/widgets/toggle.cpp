@@ -29,7 +29,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnTapped() {
-  const bool mustStayOn = _isOn && _group && !_group->_config.allowSwitchOff;
+  const bool mustStayOn = _isOn && _group;
   if (!mustStayOn) SetIsOn(!_isOn);
 }
 

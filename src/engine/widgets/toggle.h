@@ -7,23 +7,15 @@ namespace coloring {
 
 class Toggle;
 
-// At most one of its toggles is on.
+// At most one of its toggles is on, and a tap does not switch that one off.
 class ToggleGroup : public Component {
  public:
-  struct Config {
-    bool allowSwitchOff = false;  // Whether a tap on the toggle that is on switches it off.
-  };
-
-  ToggleGroup() = default;
-  explicit ToggleGroup(Config config) : _config(config) {}
-
   // Null if none is on.
   Toggle* ActiveToggle() const { return _active.Get(); }
 
  private:
   friend class Toggle;
 
-  Config _config;
   Handle<Toggle> _active;
 };
 

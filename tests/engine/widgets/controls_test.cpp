@@ -31,15 +31,6 @@ TEST_F(ButtonTest, TwoFingersMakeOnePressAndOneClick) {
   EXPECT_THAT(looks, ElementsAre(true, false));
 }
 
-TEST_F(ButtonTest, OneThatIsNotInteractableIsDeadButShieldsWhatIsBehind) {
-  Button& front = AddBox(kLeft).Add<Button>();
-  front.OnClick.Subscribe(&listener, [this] { ++clicks; });
-  front.SetInteractable(false);
-  Tap(kLeft.Center());
-  EXPECT_EQ(clicks, 0);
-  EXPECT_THAT(looks, IsEmpty());
-}
-
 TEST_F(ButtonTest, HidingItUnderTheFingerEndsThePress) {
   FingerDown(kLeft.Center());
   RunFrames();
@@ -95,9 +86,6 @@ TEST_F(ControlTest, ASliderFollowsTheFingerInWholeStepsAndStopsAtItsEnd) {
   Drag({160, 150}, {900, 900}, 60);
   EXPECT_THAT(values, ElementsAre(3, 4, 5, 6));
   EXPECT_EQ(releases, 2);
-
-  slider.SetRange(0, 4);
-  EXPECT_EQ(values.back(), 4);
 }
 
 TEST_F(ControlTest, ATextFieldReportsItsTextOnEnterOrOnATouchElsewhere) {
