@@ -4,18 +4,16 @@
 #include <strings.h>
 
 #include <charconv>
-#include <cmath>
 
 namespace coloring {
 namespace {
 
-template <class Number>
-std::optional<Number> ParseNumber(const std::optional<std::string>& text) {
+std::optional<std::int64_t> ParseInteger(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  Number number{};
+  std::int64_t number = 0;
   const char* end = text->data() + text->size();
   const auto [stop, error] = std::from_chars(text->data(), end, number);
-  return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -39,11 +37,7 @@ std::vector<std::string> RemoteValuesReader::Keys() const {
 }
 
 std::optional<std::int64_t> RemoteValuesReader::GetInteger(std::string_view key) const {
-  return ParseNumber<std::int64_t>(GetString(key));
-}
-
-std::optional<double> RemoteValuesReader::GetDouble(std::string_view key) const {
-  return ParseNumber<double>(GetString(key));
+  return ParseInteger(GetString(key));
 }
 
 std::optional<bool> RemoteValuesReader::GetBoolean(std::string_view key) const {
