@@ -1,12 +1,8 @@
 #include "engine/widgets/toggle.h"
 
-#include "engine/scene/node.h"
-
 namespace coloring {
 
-Toggle::Toggle(const Config& config) : _group(config.group), _checkmark(config.checkmark) {
-  SetIsOnWithoutNotify(config.isOn);
-}
+Toggle::Toggle(const Config& config) : _group(config.group) { SetIsOnWithoutNotify(config.isOn); }
 
 void Toggle::SetIsOn(bool on) {
   if (_isOn == on) return;
@@ -16,7 +12,6 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
   _isOn = on;
-  if (_checkmark) _checkmark->SetActive(on);
   if (!_group) return;
 
   Toggle* const previous = _group->ActiveToggle();

@@ -24,7 +24,6 @@ class Toggle : public Control {
   struct Config {
     bool isOn = false;
     Handle<ToggleGroup> group;
-    Handle<Node> checkmark;  // Active while the toggle is on.
   };
 
   Event<bool> OnValueChanged;
@@ -42,7 +41,6 @@ class Toggle : public Control {
   void OnTapped() override;
 
   Handle<ToggleGroup> _group;
-  Handle<Node> _checkmark;
   bool _isOn = false;
 };
 

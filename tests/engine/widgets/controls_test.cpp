@@ -46,19 +46,16 @@ using ControlTest = WidgetTest;
 
 TEST_F(ControlTest, AGroupKeepsExactlyOneToggleOn) {
   ToggleGroup& group = Scene::Root().AddChild("Group").Add<ToggleGroup>();
-  Node& mark = Scene::Root().AddChild("Mark");
   Toggle& left = AddBox(kLeft).Add<Toggle>(Toggle::Config{.isOn = true, .group = group});
-  Toggle& right = AddBox(kRight).Add<Toggle>(Toggle::Config{.group = group, .checkmark = mark});
+  Toggle& right = AddBox(kRight).Add<Toggle>(Toggle::Config{.group = group});
   std::vector<std::string> changes;
   left.OnValueChanged.Subscribe(&listener, [&](bool on) { changes.emplace_back(on ? "left on" : "left off"); });
   right.OnValueChanged.Subscribe(&listener, [&](bool on) { changes.emplace_back(on ? "right on" : "right off"); });
-  EXPECT_FALSE(mark.IsActiveSelf());
 
   Tap(kRight.Center());
   Tap(kRight.Center());
   EXPECT_THAT(changes, ElementsAre("left off", "right on"));
   EXPECT_EQ(group.ActiveToggle(), &right);
-  EXPECT_TRUE(mark.IsActiveSelf());
 }
 
 TEST_F(ControlTest, ALoneToggleFlipsWithEveryTap) {
