@@ -21,6 +21,7 @@ class Ad : public Object {
   Event<const std::string&> OnAdFailedToLoad;
   Event<> OnAdOpening;
   Event<> OnAdClosed;
+  Event<> OnAdLeavingApplication;
 
   // Answered by one of the first two events, in a later frame.
   virtual void LoadAd(const AdRequest& request) = 0;

@@ -34,6 +34,7 @@ class RemoteConfig : public Service<RemoteConfig> {
 
   // Of the active values. Nothing for a key that is absent or whose value does not read as that type.
   virtual std::optional<std::int64_t> GetInteger(std::string_view key) const = 0;
+  virtual std::optional<double> GetDouble(std::string_view key) const = 0;
   virtual std::optional<bool> GetBoolean(std::string_view key) const = 0;
   virtual std::optional<std::string> GetString(std::string_view key) const = 0;
 };

@@ -9,8 +9,10 @@
 namespace coloring {
 
 struct ShareIntent {
+  static constexpr const char* ACTION_SEND = "ACTION_SEND";
   static constexpr const char* kMailType = "message/rfc822";
 
+  std::string action = ACTION_SEND;
   std::string type;  // A MIME type.
   std::string file;  // A full path, which the receiver may read; empty for a text alone.
   std::string text;

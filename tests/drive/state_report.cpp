@@ -51,7 +51,11 @@ void AddDrawing(Json& state) {
 Json OutboxReport(const Outbox& outbox) {
   Json shares = Json::array(), notifications = Json::array();
   for (const ShareIntent& share : outbox.shares.sent) {
-    shares.push_back({{"type", share.type}, {"file", share.file}, {"text", share.text}, {"target", share.target}});
+    shares.push_back({{"action", share.action},
+                      {"type", share.type},
+                      {"file", share.file},
+                      {"text", share.text},
+                      {"target", share.target}});
   }
   for (const auto& [id, planned] : outbox.notifications.planned) {
     notifications.push_back(

@@ -61,6 +61,7 @@ TEST_F(RemoteConfigTest, ReadsTextAsAnyTypeButNeverInventsAValue) {
   EXPECT_THAT(remote->Keys(), ElementsAre("big", "digits", "half", "huge", "no", "word", "yes"));
   EXPECT_EQ(remote->GetInteger("big"), 9007199254740993);
   EXPECT_EQ(remote->GetInteger("digits"), -12);
+  EXPECT_EQ(remote->GetDouble("half"), 0.5);
   EXPECT_EQ(remote->GetBoolean("yes"), true);
   EXPECT_EQ(remote->GetBoolean("no"), false);
   EXPECT_EQ(remote->GetString("yes"), "true");

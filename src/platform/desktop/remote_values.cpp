@@ -4,16 +4,18 @@
 #include <strings.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace coloring {
 namespace {
 
-std::optional<std::int64_t> ParseInteger(const std::optional<std::string>& text) {
+template <class Number>
+std::optional<Number> ParseNumber(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  std::int64_t number = 0;
+  Number number{};
   const char* end = text->data() + text->size();
   const auto [stop, error] = std::from_chars(text->data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+  return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -37,7 +39,11 @@ std::vector<std::string> RemoteValuesReader::Keys() const {
 }
 
 std::optional<std::int64_t> RemoteValuesReader::GetInteger(std::string_view key) const {
-  return ParseInteger(GetString(key));
+  return ParseNumber<std::int64_t>(GetString(key));
+}
+
+std::optional<double> RemoteValuesReader::GetDouble(std::string_view key) const {
+  return ParseNumber<double>(GetString(key));
 }
 
 std::optional<bool> RemoteValuesReader::GetBoolean(std::string_view key) const {

@@ -23,6 +23,7 @@ class RemoteValuesReader : public RemoteConfig {
  public:
   std::vector<std::string> Keys() const override;
   std::optional<std::int64_t> GetInteger(std::string_view key) const override;
+  std::optional<double> GetDouble(std::string_view key) const override;
   std::optional<bool> GetBoolean(std::string_view key) const override;
   std::optional<std::string> GetString(std::string_view key) const override;
 
