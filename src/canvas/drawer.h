@@ -18,7 +18,6 @@ namespace tool_node {
 inline constexpr std::string_view kLine = "lineDrawerObject";
 inline constexpr std::string_view kStamp = "stampDrawerObject";
 inline constexpr std::string_view kFill = "fillDrawerObject";
-inline constexpr std::string_view kEraser = "eraserDrawerObject";
 inline constexpr std::string_view kText = "textDrawerObject";
 }  // namespace tool_node
 

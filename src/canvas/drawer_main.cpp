@@ -44,7 +44,6 @@ void DrawerMain::OnCreate() {
   _tools = {.line = &FindTool(tool_node::kLine, sorting_layer::kBackground),
             .stamp = &FindTool(tool_node::kStamp, sorting_layer::kStamps),
             .fill = &FindTool(tool_node::kFill, sorting_layer::kBackground),
-            .eraser = &FindTool(tool_node::kEraser, sorting_layer::kBackground),
             .text = &FindTool(tool_node::kText, sorting_layer::kText)};
 }
 
@@ -59,7 +58,7 @@ IDrawer& DrawerMain::FindTool(std::string_view nodeName, std::string_view sortin
 void DrawerMain::OnStart() {
   _activeDrawer = _tools.line;
   SetActiveDrawingMode(DrawingModes::line);
-  for (IDrawer* tool : {_tools.fill, _tools.stamp, _tools.line, _tools.eraser, _tools.text}) tool->AppStart();
+  for (IDrawer* tool : {_tools.fill, _tools.stamp, _tools.line, _tools.text}) tool->AppStart();
   Navigator::OnAfterScreenChangeAnimation.Subscribe(this, &DrawerMain::HandleScreenChanged);
 }
 
@@ -211,7 +210,7 @@ void DrawerMain::ClearCanvas() {
 
 void DrawerMain::ClearObjects() {
   _touches->Tool().cancelCurrentDrawingAction();
-  for (IDrawer* tool : {_tools.fill, _tools.line, _tools.stamp, _tools.eraser, _tools.text}) tool->ClearObjects();
+  for (IDrawer* tool : {_tools.fill, _tools.line, _tools.stamp, _tools.text}) tool->ClearObjects();
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->ClearObjects();
   clearUndoStack();
   for (const auto layer : {sorting_layer::kBackground, sorting_layer::kStamps}) _sortingOrder[std::string(layer)] = 0;

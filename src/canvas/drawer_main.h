@@ -1,5 +1,6 @@
 // The hub of the canvas: the active tool, the current colour, the undo history and whether there is anything to save.
-// Each frame it lets the touches paint, pan or pinch.
+// Each frame it lets the touches paint, pan or pinch. Erasing is no tool of its own but a mode of the brush and the
+// fill tool.
 #pragma once
 
 #include <map>
@@ -120,7 +121,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   };
 
   struct Tools {
-    IDrawer *line, *stamp, *fill, *eraser, *text;
+    IDrawer *line, *stamp, *fill, *text;
   };
 
   void OnCreate() override;

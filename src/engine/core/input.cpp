@@ -62,7 +62,6 @@ std::span<const Touch> Input::Touches() { return state->touches; }
 glm::vec2 Input::PointerPosition() { return state->pointer; }
 bool Input::PointerPressed() { return state->held && !state->wasHeld; }
 bool Input::PointerHeld() { return state->held; }
-bool Input::PointerReleased() { return !state->held && state->wasHeld; }
 bool Input::BackPressed() { return state->keys.back; }
 bool Input::AnyPressed() { return state->keys.any; }
 

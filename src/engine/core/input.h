@@ -30,7 +30,6 @@ class Input {
   static glm::vec2 PointerPosition();
   static bool PointerPressed();
   static bool PointerHeld();
-  static bool PointerReleased();
 
   static bool BackPressed();
 

@@ -33,8 +33,6 @@ float Evaluate(Ease ease, float t) {
       return t * t;
     case Ease::OutQuad:
       return 1 - left * left;
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
     case Ease::OutCubic:
       return 1 - left * left * left;
     case Ease::InOutSine:

@@ -12,7 +12,7 @@
 
 namespace coloring {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutSine, OutBack };
 
 struct TweenState;
 

@@ -51,14 +51,4 @@ Rect Camera::WorldView() const {
   return {GetNode().Position() - half, GetNode().Position() + half};
 }
 
-glm::vec2 Camera::ScreenToWorld(glm::vec2 point) const {
-  const Rect view = WorldView();
-  return view.min + point * (view.Size() / glm::vec2(PixelSize()));
-}
-
-glm::vec2 Camera::WorldToScreen(glm::vec2 point) const {
-  const Rect view = WorldView();
-  return (point - view.min) * (glm::vec2(PixelSize()) / view.Size());
-}
-
 }  // namespace coloring

@@ -29,7 +29,6 @@ class Camera : public Component {
   static Camera* Main();
 
   // Half the height of the view, in world units. The width follows from the target's shape.
-  float OrthographicSize() const { return _config.orthographicSize; }
   void SetOrthographicSize(float size);
   LayerMask CullingMask() const { return _config.cullingMask; }
   void SetCullingMask(LayerMask mask);
@@ -37,7 +36,6 @@ class Camera : public Component {
   void SetClearColor(Color color);
 
   // Null is the screen.
-  const TexturePtr& TargetTexture() const { return _config.targetTexture; }
   void SetTargetTexture(TexturePtr target) { _config.targetTexture = std::move(target); }
 
   const ImageEffect& GetImageEffect() const { return _imageEffect; }
@@ -49,10 +47,6 @@ class Camera : public Component {
 
   glm::ivec2 PixelSize() const;
   Rect WorldView() const;
-
-  // Screen points are the target's pixels, from the bottom left.
-  glm::vec2 ScreenToWorld(glm::vec2 point) const;
-  glm::vec2 WorldToScreen(glm::vec2 point) const;
 
  private:
   Config _config;

@@ -3,33 +3,8 @@
 #include "engine/scene/node.h"
 
 namespace coloring {
-namespace {
 
-// The lower left corners of the three columns and rows of a nine-slice, and the upper right corner of the last.
-using Grid = std::array<glm::vec2, 4>;
-
-Grid Sliced(const Rect& rect, const Insets& border, float scale) {
-  return {rect.min, rect.min + glm::vec2(border.left, border.bottom) * scale,
-          rect.max - glm::vec2(border.right, border.top) * scale, rect.max};
-}
-
-Rect Cell(const Grid& grid, int column, int row) {
-  return {{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
-}
-
-// A border that does not fit shrinks as a whole, so that the corners keep their shape.
-float FittingScale(const Insets& border, float scale, glm::vec2 size) {
-  const glm::vec2 rim{border.left + border.right, border.bottom + border.top};
-  for (int axis : {0, 1}) {
-    if (rim[axis] * scale > size[axis]) scale = size[axis] / rim[axis];
-  }
-  return scale;
-}
-
-}  // namespace
-
-Image::Image(Config config)
-    : _sprite(std::move(config.sprite)), _preserveAspect(config.preserveAspect), _borderScale(config.borderScale) {
+Image::Image(Config config) : _sprite(std::move(config.sprite)), _preserveAspect(config.preserveAspect) {
   SetColor(config.color);
   SetRaycastTarget(config.raycastTarget);
 }
@@ -38,18 +13,6 @@ void Image::SetSprite(Sprite sprite) {
   if (_sprite == sprite) return;
   _sprite = std::move(sprite);
   SetMeshDirty();
-}
-
-void Image::SetPreserveAspect(bool preserve) {
-  if (std::exchange(_preserveAspect, preserve) != preserve) SetMeshDirty();
-}
-
-void Image::SetBorderScale(float unitsPerTexel) {
-  if (std::exchange(_borderScale, unitsPerTexel) != unitsPerTexel) SetMeshDirty();
-}
-
-void Image::SetNativeSize() {
-  if (_sprite) GetNode().SetSize(_sprite.Size());
 }
 
 Rect Image::DrawnRect() const {
@@ -80,13 +43,9 @@ void Image::BuildMesh(Mesh& mesh) {
   if (rect.IsEmpty()) return;
   mesh.texture = _sprite.texture;
   if (_sprite) {
-    const Grid places = Sliced(rect, _sprite.border, FittingScale(_sprite.border, _borderScale, rect.Size()));
-    Grid uvs = Sliced(_sprite.Region(), _sprite.border, 1);
-    for (glm::vec2& uv : uvs) uv /= _builtTextureSize;
-    for (int i = 0; i < 9; ++i) {
-      const Rect cell = Cell(places, i % 3, i / 3);
-      if (!cell.IsEmpty()) mesh.AddQuad(cell, Cell(uvs, i % 3, i / 3));
-    }
+    const Rect region = _sprite.Region();
+    const glm::vec2 textureSize = _builtTextureSize;
+    mesh.AddQuad(rect, {region.min / textureSize, region.max / textureSize});
   } else {
     mesh.AddQuad(rect);
   }

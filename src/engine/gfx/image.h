@@ -12,7 +12,6 @@ class Image : public Graphic {
     Sprite sprite;
     Color color = kWhite;
     bool preserveAspect = false;  // Fits the sprite in the rectangle, centred.
-    float borderScale = 1;        // Local units per texel of the border, for a sprite that has one.
     bool raycastTarget = false;
   };
 
@@ -26,17 +25,10 @@ class Image : public Graphic {
   const TexturePtr& GetTexture() const { return _sprite.texture; }
   void SetTexture(TexturePtr texture) { SetSprite(Sprite::Of(std::move(texture))); }
 
-  bool PreserveAspect() const { return _preserveAspect; }
-  void SetPreserveAspect(bool preserve);
-  void SetBorderScale(float unitsPerTexel);
-
-  // Gives the node one unit per texel of the sprite.
-  void SetNativeSize();
-
   // The part of the node's rectangle that is drawn.
   Rect DrawnRect() const;
 
-  // Touches pass through where the sprite is more transparent than this. Not for a sprite with a border.
+  // Touches pass through where the sprite is more transparent than this.
   void SetLeastHitAlpha(float alpha) { _leastHitAlpha = alpha; }
   bool IsHitAt(glm::vec2 point) const override;
 
@@ -48,7 +40,6 @@ class Image : public Graphic {
  private:
   Sprite _sprite;
   bool _preserveAspect = false;
-  float _borderScale = 1;
   float _leastHitAlpha = 0;
   glm::ivec2 _builtTextureSize{};
 };

@@ -23,12 +23,6 @@ Material& Material::Set(std::string_view name, Value value) {
   return *this;
 }
 
-float Material::GetFloat(std::string_view name) const {
-  const auto entry = _values.find(name);
-  const float* value = entry == _values.end() ? nullptr : std::get_if<float>(&entry->second);
-  return value ? *value : 0;
-}
-
 std::uint64_t Material::Version() const {
   std::uint64_t version = _version;
   for (const auto& [name, value] : _values) version += VersionOf(value);

@@ -34,8 +34,6 @@ class Material {
   // The name is the uniform's; one that the shader lacks is ignored.
   Material& Set(std::string_view name, Value value);
 
-  // Zero for a name that was never set.
-  float GetFloat(std::string_view name) const;
   const Values& GetValues() const { return _values; }
 
   // Changes whenever a value does, or one of the textures.

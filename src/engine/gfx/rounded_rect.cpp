@@ -72,10 +72,6 @@ RoundedRect::RoundedRect(const Config& config)
   SetRaycastTarget(config.raycastTarget);
 }
 
-void RoundedRect::SetRadius(CornerRadii radius) {
-  if (std::exchange(_radius, radius) != radius) SetMeshDirty();
-}
-
 void RoundedRect::SetBorder(Border border) {
   if (std::exchange(_border, border) != border) SetMeshDirty();
 }

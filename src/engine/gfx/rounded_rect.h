@@ -14,9 +14,6 @@ struct CornerRadii {
   constexpr CornerRadii(float bottomLeft, float topLeft, float topRight, float bottomRight)
       : bottomLeft(bottomLeft), topLeft(topLeft), topRight(topRight), bottomRight(bottomRight) {}
   static constexpr CornerRadii Top(float radius) { return {0, radius, radius, 0}; }
-  static constexpr CornerRadii Bottom(float radius) { return {radius, 0, 0, radius}; }
-
-  bool operator==(const CornerRadii&) const = default;
 };
 
 // Lies inside the rectangle.
@@ -52,11 +49,7 @@ class RoundedRect : public Graphic {
   RoundedRect() = default;
   explicit RoundedRect(const Config& config);
 
-  CornerRadii Radius() const { return _radius; }
-  void SetRadius(CornerRadii radius);
-  const Border& GetBorder() const { return _border; }
   void SetBorder(Border border);
-  const Shadow& GetShadow() const { return _shadow; }
   void SetShadow(Shadow shadow);
 
   // The colour is built into the mesh, because it is not meant for all of it.

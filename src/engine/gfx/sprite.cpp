@@ -37,14 +37,4 @@ Sprite LoadSprite(std::string_view path) {
   return Sprite::Of(std::move(texture), std::string(path.substr(path.rfind('/') + 1)));
 }
 
-std::vector<Sprite> LoadSprites(std::string_view folder) {
-  std::vector<Sprite> sprites;
-  for (std::string_view path : Resources::List(folder)) {
-    if (!path.ends_with(kExtension)) continue;
-    path.remove_suffix(kExtension.size());
-    if (Sprite sprite = LoadSprite(path)) sprites.push_back(std::move(sprite));
-  }
-  return sprites;
-}
-
 }  // namespace coloring

@@ -3,10 +3,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/gfx/texture.h"
-#include "engine/scene/placement.h"
 
 namespace coloring {
 
@@ -14,7 +13,6 @@ struct Sprite {
   std::string name;
   TexturePtr texture;
   std::optional<Rect> region;  // In texels; the whole texture unless set.
-  Insets border;               // In texels: the rim that a nine-sliced image does not stretch.
 
   static Sprite Of(TexturePtr texture, std::string name = {}) { return {std::move(name), std::move(texture)}; }
 
@@ -31,8 +29,5 @@ TexturePtr LoadTexture(std::string_view path);
 
 // The sprite is named after the last part of its path.
 Sprite LoadSprite(std::string_view path);
-
-// The pictures in and below a folder, sorted by path.
-std::vector<Sprite> LoadSprites(std::string_view folder);
 
 }  // namespace coloring

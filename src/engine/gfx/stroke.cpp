@@ -77,7 +77,7 @@ class Tessellator {
       : _style(style),
         _halfWidth(style.width / 2),
         _reach(_halfWidth + kFringe),
-        _repeatLength(style.width * Aspect(style.texture) * style.textureScale) {
+        _repeatLength(style.width * Aspect(style.texture)) {
     std::vector<glm::vec2> path = Simplified(points, kTolerance);
     if (style.joins == Joins::Weld) {
       const float step = std::max(style.width / kWeldStepsPerWidth, kShortestWeldStep);
@@ -207,7 +207,7 @@ class Tessellator {
 }  // namespace
 
 Mesh TessellateStroke(std::span<const glm::vec2> points, const StrokeStyle& style) {
-  if (!(style.width > 0 && style.textureScale > 0)) return {};
+  if (!(style.width > 0)) return {};
   return Tessellator(points, style).Run();
 }
 

@@ -18,9 +18,8 @@ struct StrokeStyle {
   // Parts that are further apart along the line cross instead of merging. Kept between five and ten widths.
   float maxWeldDistance = 0;
 
-  // Its height lies across the line and it repeats along it, in proportion times `textureScale`. Null is solid.
+  // Its height lies across the line and it repeats along it, in proportion. Null is solid.
   TexturePtr texture;
-  float textureScale = 1;
   float textureOffset = 0;  // The length of line that the texture has already covered.
 
   bool hasCaps = false;

@@ -1,6 +1,5 @@
 #include "engine/gfx/texture.h"
 
-#include <cstring>
 #include <deque>
 #include <stdexcept>
 
@@ -24,14 +23,6 @@ bool LooksOpaque(const Bitmap& bitmap) {
 
 TextureFormat Uncompressed(TextureFormat format) {
   return !IsCompressed(format) ? format : HasAlpha(format) ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-}
-
-// Both have the same, uncompressed format.
-void Paste(const Bitmap& patch, glm::ivec2 at, Bitmap& into) {
-  const std::size_t rowBytes = patch.data.size() / patch.size.y, pixelBytes = rowBytes / patch.size.x;
-  for (std::size_t row = 0; row < static_cast<std::size_t>(patch.size.y); ++row) {
-    std::memcpy(&into.data[((at.y + row) * into.size.x + at.x) * pixelBytes], &patch.data[row * rowBytes], rowBytes);
-  }
 }
 
 }  // namespace
@@ -59,10 +50,6 @@ void Texture::SetFilter(FilterMode filter) {
   if (std::exchange(_options.filter, filter) != filter) Changed();
 }
 
-void Texture::SetWrap(WrapMode wrap) {
-  if (std::exchange(_options.wrap, wrap) != wrap) Changed();
-}
-
 void Texture::SetPixels(Bitmap bitmap) {
   if (!bitmap.IsValid()) throw std::invalid_argument("A texture needs a valid bitmap");
   _size = bitmap.size;
@@ -70,17 +57,6 @@ void Texture::SetPixels(Bitmap bitmap) {
   _isOpaque = LooksOpaque(bitmap);
   _pixels = std::move(bitmap);
   _gpu.reset();
-  Changed();
-}
-
-void Texture::Update(glm::ivec2 at, const Bitmap& patch) {
-  if (!PixelRect{{}, _size}.Contains({at, patch.size})) throw std::out_of_range("The patch does not fit the texture");
-  if (IsCompressed(_format)) SetPixels(Read().Converted(Uncompressed(_format)));
-  Bitmap converted = patch.Converted(_format);
-  _isOpaque = _isOpaque && LooksOpaque(converted);
-  if (!_pixels && !IsUploaded()) _pixels = Read();
-  if (_pixels) Paste(converted, at, *_pixels);
-  if (IsUploaded()) _gpu->Write(at, std::move(converted));
   Changed();
 }
 

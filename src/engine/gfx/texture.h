@@ -46,13 +46,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   const TextureOptions& Options() const { return _options; }
   void SetFilter(FilterMode filter);
-  void SetWrap(WrapMode wrap);
 
   // Takes on the bitmap's size and format too.
   void SetPixels(Bitmap bitmap);
-
-  // Replaces the part whose bottom left is `at`; the patch must fit.
-  void Update(glm::ivec2 at, const Bitmap& patch);
 
   // In the texture's own format. What has to come back from the GPU has been premultiplied, so translucent colours
   // may be rounded and fully transparent ones are black.

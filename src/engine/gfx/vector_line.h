@@ -34,30 +34,15 @@ class VectorLine : public Graphic {
   static void RegisterEndCap(std::string name, TexturePtr lineTexture, TexturePtr capTexture);
 
   const PointList& Points() const { return _points; }
-  void SetPoints(PointList points) { _points = std::move(points); }
-
-  // The index of the last point that is drawn; the list's last unless set.
-  int DrawEnd() const;
-  void SetDrawEnd(int index) { _drawEnd = index; }
 
   float Width() const { return _style.width; }
   void SetWidth(float width) { _style.width = width; }
-  Joins GetJoins() const { return _style.joins; }
-  void SetJoins(Joins joins) { _style.joins = joins; }
   void SetMaxWeldDistance(float distance) { _style.maxWeldDistance = distance; }
   const TexturePtr& GetTexture() const { return _style.texture; }
   void SetTexture(TexturePtr texture) { _style.texture = std::move(texture); }
-  void SetTextureScale(float scale) { _style.textureScale = scale; }
 
   // Brings the cap's line texture with it. An empty or unknown name takes the caps off and leaves the texture.
-  const std::string& EndCap() const { return _endCap; }
   void SetEndCap(std::string_view name);
-
-  // Write `segments` + 1 points into the list from `index` on, as far as the list goes; see spline.h.
-  void MakeSpline(std::span<const glm::vec2> through, int segments, int index = 0);
-
-  // Fills the whole list.
-  void MakeEllipse(glm::vec2 origin, glm::vec2 radii);
 
   // Makes two lines in the same space look like one: `next` starts where this one ends, heading in `direction`, and the
   // texture runs on. Both of these draw this line again.
@@ -74,9 +59,7 @@ class VectorLine : public Graphic {
   std::span<const glm::vec2> DrawnPoints() const;
 
   PointList _points;
-  std::optional<int> _drawEnd;
   StrokeStyle _style;
-  std::string _endCap;
   MeshPtr _drawn;
 };
 

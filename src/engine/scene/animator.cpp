@@ -20,11 +20,6 @@ void Animator::SetBool(const std::string& name, bool value) {
   if (std::exchange(flag.value, value) != value) flag.changed.Raise(value);
 }
 
-bool Animator::GetBool(const std::string& name) const {
-  const auto flag = _flags.find(name);
-  return flag != _flags.end() && flag->second.value;
-}
-
 void Animator::OnLateUpdate() {
   for (const std::string& name : std::exchange(_pending, {})) _triggers[name].Raise();
 }

@@ -25,7 +25,6 @@ class Animator : public Component {
 
   // Plays at once, if the value changes.
   void SetBool(const std::string& name, bool value);
-  bool GetBool(const std::string& name) const;
 
   // For reactions that keep moving.
   float Speed() const { return _speed; }

@@ -47,19 +47,11 @@ bool Node::IsWithin(const Node& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
-void Node::SetParent(Node& parent, bool keepWorldPlace) {
+void Node::SetParent(Node& parent) {
   if (_destroying || !_parent || parent.IsWithin(*this)) return;
-  const glm::vec2 position = Position(), scale = WorldScale();
-  const float rotation = WorldRotation();
-
   parent._children.push_back(Detach());
   _parent = &parent;
   ForgetGeometry();
-  if (const glm::vec2 parentScale = parent.WorldScale(); keepWorldPlace && parentScale.x * parentScale.y != 0) {
-    SetPosition(position);
-    SetScale(scale / parentScale);
-    SetRotation(rotation - parent.WorldRotation());
-  }
   RefreshActivity();
 }
 

@@ -38,8 +38,8 @@ class Node final : public Object {
   Node* FindDescendant(std::string_view name) const;
   bool IsWithin(const Node& ancestor) const;  // True for the node itself too.
 
-  // Makes it the last child. The placement stays, unless it is the place in the world that is to be kept.
-  void SetParent(Node& parent, bool keepWorldPlace = false);
+  // Makes it the last child. The placement stays.
+  void SetParent(Node& parent);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);  // Clamped.
   void SetAsLastSibling();
@@ -132,7 +132,6 @@ class Node final : public Object {
   glm::vec2 Position() const { return LocalToWorld().origin; }
   void SetPosition(glm::vec2 position);
   glm::vec2 WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
-  float WorldRotation() const { return _parent ? _parent->WorldRotation() + _rotation : _rotation; }
   Corners WorldCorners() const { return LocalToWorld() * LocalRect(); }
   Rect WorldBounds() const { return Rect::Around(WorldCorners()); }
   bool Contains(glm::vec2 worldPoint) const;

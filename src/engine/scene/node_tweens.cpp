@@ -39,16 +39,8 @@ Tween TweenAnchoredPosition(Node& node, glm::vec2 to, float seconds) {
   return TweenProperty(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
 }
 
-Tween TweenSizeDelta(Node& node, glm::vec2 to, float seconds) {
-  return TweenProperty(node, &Node::SizeDelta, &Node::SetSizeDelta, to, seconds);
-}
-
 Tween TweenScale(Node& node, glm::vec2 to, float seconds) {
   return TweenProperty(node, &Node::Scale, &Node::SetScale, to, seconds);
-}
-
-Tween TweenRotation(Node& node, float toDegrees, float seconds) {
-  return TweenProperty(node, &Node::Rotation, &Node::SetRotation, toDegrees, seconds);
 }
 
 Tween TweenOpacity(Node& node, float to, float seconds) {

@@ -9,10 +9,8 @@ namespace coloring {
 Tween TweenPosition(Node& node, glm::vec2 to, float seconds);
 Tween TweenLocalPosition(Node& node, glm::vec2 to, float seconds);
 Tween TweenAnchoredPosition(Node& node, glm::vec2 to, float seconds);
-Tween TweenSizeDelta(Node& node, glm::vec2 to, float seconds);
 Tween TweenScale(Node& node, glm::vec2 to, float seconds);
 inline Tween TweenScale(Node& node, float to, float seconds) { return TweenScale(node, glm::vec2(to), seconds); }
-Tween TweenRotation(Node& node, float toDegrees, float seconds);
 Tween TweenOpacity(Node& node, float to, float seconds);
 
 // A jolt that swings out and dies away, leaving the value as it was.

@@ -31,12 +31,6 @@ SceneEntry& Entry(std::string_view name) {
   return entry->second;
 }
 
-void CollectTagged(Node& node, std::string_view tag, std::vector<Node*>& found) {
-  if (!node.IsActiveInHierarchy()) return;
-  if (node.Tag() == tag) found.push_back(&node);
-  for (int i = 0; i < node.ChildCount(); ++i) CollectTagged(node.Child(i), tag, found);
-}
-
 }  // namespace
 
 Node& Scene::Root() {
@@ -77,12 +71,6 @@ Node* Scene::Find(std::string_view name) {
     if (node->IsActiveInHierarchy()) return node;
   }
   return nullptr;
-}
-
-std::vector<Node*> Scene::FindWithTag(std::string_view tag) {
-  std::vector<Node*> found;
-  CollectTagged(Root(), tag, found);
-  return found;
 }
 
 std::uint64_t Scene::Revision() { return state->revision; }

@@ -31,7 +31,6 @@ class Scene {
 
   // The oldest active node of that name, without a search through the tree.
   static Node* Find(std::string_view name);
-  static std::vector<Node*> FindWithTag(std::string_view tag);
 
   // The first component of that type on an active node.
   template <class T>

@@ -5,8 +5,8 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
+#include "engine/core/owned.h"
 #include "engine/text/font.h"
-#include "engine/text/owned.h"
 
 namespace coloring {
 
@@ -28,8 +28,8 @@ class FontSet {
 
  private:
   Owned<FcConfig, FcConfigDestroy> _config;
-  Owned<PangoFontMap> _fontMap;
-  Owned<PangoContext> _context;
+  Owned<PangoFontMap, g_object_unref> _fontMap;
+  Owned<PangoContext, g_object_unref> _context;
 };
 
 }  // namespace coloring

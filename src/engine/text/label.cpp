@@ -83,27 +83,11 @@ void Label::SetStyle(FontStyle style) {
   if (std::exchange(_config.style, style) != style) TextChanged();
 }
 
-void Label::SetAlignment(glm::vec2 alignment) {
-  if (std::exchange(_config.alignment, alignment) != alignment) TextChanged();
-}
-
-void Label::SetWrap(bool wrap) {
-  if (std::exchange(_config.wrap, wrap) != wrap) FitChanged();
-}
-
 void Label::SetOutline(Outline outline) {
   if (std::exchange(_config.outline, outline) != outline) LookChanged();
 }
 
 float Label::FontSize() const { return Fitted().fontSize; }
-
-void Label::SetFontSize(float size) {
-  if (std::exchange(_config.size, size) != size) FitChanged();
-}
-
-void Label::SetAutoSize(std::optional<AutoSize> autoSize) {
-  if (std::exchange(_config.autoSize, autoSize) != autoSize) FitChanged();
-}
 
 Rect Label::RenderedRect() const {
   const Rect rect = GetNode().LocalRect();
@@ -194,11 +178,6 @@ void Label::TextChanged() {
   _content = std::make_unique<Content>();
   _content->text = _config.richText ? RichText::Parse(_config.text) : RichText::Plain(_config.text);
   LookChanged();
-}
-
-void Label::FitChanged() {
-  _content->fit.reset();
-  SetMeshDirty();
 }
 
 void Label::LookChanged() {

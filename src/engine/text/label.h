@@ -18,8 +18,6 @@ class Label : public Graphic {
   struct AutoSize {
     float min = 1;
     float max = 100;
-
-    bool operator==(const AutoSize&) const = default;
   };
 
   struct Outline {
@@ -56,16 +54,11 @@ class Label : public Graphic {
   void SetFont(const Font& font);
   FontStyle Style() const { return _config.style; }
   void SetStyle(FontStyle style);
-  void SetAlignment(glm::vec2 alignment);
-  void SetWrap(bool wrap);
   const Outline& GetOutline() const { return _config.outline; }
   void SetOutline(Outline outline);
 
   // The size it is shown at, which auto-sizing may have chosen.
   float FontSize() const;
-  void SetFontSize(float size);
-  const std::optional<AutoSize>& GetAutoSize() const { return _config.autoSize; }
-  void SetAutoSize(std::optional<AutoSize> autoSize);
 
   // The lines as they are shown, in the node's own space.
   Rect RenderedRect() const;
@@ -93,7 +86,6 @@ class Label : public Graphic {
 
   // Each discards the work that depends on what changed.
   void TextChanged();
-  void FitChanged();
   void LookChanged();
 
   Config _config;

@@ -18,7 +18,6 @@ class LocalizedLabel : public Component {
 
   explicit LocalizedLabel(Config config);
 
-  const std::string& Term() const { return _config.term; }
   void SetTerm(std::string term);
 
  private:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "engine/text/owned.h"
+#include "engine/core/owned.h"
 #include "engine/text/rich_text.h"
 
 namespace coloring {
@@ -40,7 +40,7 @@ class TextBlock {
   PangoLayout* GetPangoLayout() const { return _layout.get(); }
 
  private:
-  Owned<PangoLayout> _layout;
+  Owned<PangoLayout, g_object_unref> _layout;
 };
 
 }  // namespace coloring

@@ -1,6 +1,8 @@
 #include "engine/text/utf8.h"
 
-#include "engine/text/owned.h"
+#include <glib.h>
+
+#include "engine/core/owned.h"
 
 namespace coloring {
 

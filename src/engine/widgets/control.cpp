@@ -2,14 +2,8 @@
 
 namespace coloring {
 
-void Control::SetInteractable(bool interactable) {
-  if (std::exchange(_isInteractable, interactable) == interactable) return;
-  if (!interactable) LetGo();
-  OnInteractableChanged.Raise(interactable);
-}
-
 void Control::OnPointerDown(const PointerEvent& event) {
-  if (!_isInteractable || _finger) return;
+  if (_finger) return;
   _finger = event.fingerId;
   OnPressed.Raise(true);
 }
@@ -24,7 +18,7 @@ void Control::OnPointerUp(const PointerEvent& event) {
 }
 
 void Control::OnPointerClick(const PointerEvent&) {
-  if (_holderJustLifted && _isInteractable) OnTapped();
+  if (_holderJustLifted) OnTapped();
 }
 
 void Control::LetGo() {

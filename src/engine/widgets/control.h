@@ -13,13 +13,8 @@ namespace coloring {
 class Control : public TouchArea, public PressHandler {
  public:
   Event<bool> OnPressed;
-  Event<bool> OnInteractableChanged;
 
   bool IsPressed() const { return _finger.has_value(); }
-
-  // A control that is not interactable does nothing, but still keeps touches from what lies behind it.
-  bool IsInteractable() const { return _isInteractable; }
-  void SetInteractable(bool interactable);
 
  protected:
   // Whether the event comes from the finger that holds this control.
@@ -38,7 +33,6 @@ class Control : public TouchArea, public PressHandler {
 
   std::optional<int> _finger;
   bool _holderJustLifted = false;
-  bool _isInteractable = true;
 };
 
 }  // namespace coloring

@@ -26,11 +26,6 @@ void Layout::Resolve() {
   }
 }
 
-void LayoutElement::SetConfig(const Config& config) {
-  _config = config;
-  GetNode().Invalidate();
-}
-
 void LayoutGroup::OnCreate() { groups->emplace_back(this); }
 
 std::vector<Node*> LayoutGroup::ArrangedChildren() const {

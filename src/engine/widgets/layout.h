@@ -33,7 +33,6 @@ class LayoutElement final : public Component {
   explicit LayoutElement(Config config) : _config(config) {}
 
   const Config& GetConfig() const { return _config; }
-  void SetConfig(const Config& config);
 
  private:
   Config _config;

@@ -52,8 +52,6 @@ void ScrollView::OnLateUpdate() {
     Layout::Resolve();
     MoveTo(_motion.Coast(Position(), Clock::DeltaTime(), Extent()));
   }
-  const glm::vec2 position = NormalizedPosition();
-  if (std::exchange(_reported, position) != position) OnScrolled.Raise(position);
 }
 
 void ScrollView::OnDisable() {

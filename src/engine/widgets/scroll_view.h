@@ -20,9 +20,6 @@ class ScrollView : public TouchArea, public DragHandler {
     Axis axis = Axis::Vertical;
   };
 
-  // With the normalised position, in every frame in which that has changed.
-  Event<glm::vec2> OnScrolled;
-
   explicit ScrollView(Config config) : _config(std::move(config)) {}
 
   Node& Content() const { return *_config.content; }
@@ -61,7 +58,6 @@ class ScrollView : public TouchArea, public DragHandler {
   ScrollAxis _motion;
   std::optional<int> _finger;
   float _draggedThisFrame = 0;
-  std::optional<glm::vec2> _reported;
 };
 
 }  // namespace coloring

@@ -19,12 +19,6 @@ void AnchorAlong(Node& node, Axis axis, float from, float to) {
 
 Slider::Slider(Config config) : _config(std::move(config)) { SetValueWithoutNotify(_config.value); }
 
-void Slider::SetRange(float min, float max) {
-  _config.min = min;
-  _config.max = max;
-  SetValue(Value());
-}
-
 void Slider::SetValue(float value) {
   const float previous = Value();
   SetValueWithoutNotify(value);

@@ -27,7 +27,6 @@ class Slider : public Control, public DragHandler {
 
   float Min() const { return _config.min; }
   float Max() const { return _config.max; }
-  void SetRange(float min, float max);
 
   float Value() const { return _config.value; }
   void SetValue(float value);
@@ -41,7 +40,7 @@ class Slider : public Control, public DragHandler {
   void OnClickCancelled(const PointerEvent&) override {}  // It stays pressed while it is dragged.
   void OnPointerUp(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
-  bool TakesDrags() const override { return IsInteractable(); }
+  bool TakesDrags() const override { return true; }
   bool UsesDragThreshold() const override { return false; }
 
   Config _config;

@@ -1,12 +1,8 @@
 #include "engine/widgets/toggle.h"
 
-#include "engine/scene/node.h"
-
 namespace coloring {
 
-Toggle::Toggle(const Config& config) : _group(config.group), _checkmark(config.checkmark) {
-  SetIsOnWithoutNotify(config.isOn);
-}
+Toggle::Toggle(const Config& config) : _group(config.group) { SetIsOnWithoutNotify(config.isOn); }
 
 void Toggle::SetIsOn(bool on) {
   if (_isOn == on) return;
@@ -16,7 +12,6 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
   _isOn = on;
-  if (_checkmark) _checkmark->SetActive(on);
   if (!_group) return;
 
   Toggle* const previous = _group->ActiveToggle();
@@ -29,7 +24,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnTapped() {
-  const bool mustStayOn = _isOn && _group && !_group->_config.allowSwitchOff;
+  const bool mustStayOn = _isOn && _group;
   if (!mustStayOn) SetIsOn(!_isOn);
 }
 

@@ -7,23 +7,15 @@ namespace coloring {
 
 class Toggle;
 
-// At most one of its toggles is on.
+// At most one of its toggles is on, and a tap does not switch that one off.
 class ToggleGroup : public Component {
  public:
-  struct Config {
-    bool allowSwitchOff = false;  // Whether a tap on the toggle that is on switches it off.
-  };
-
-  ToggleGroup() = default;
-  explicit ToggleGroup(Config config) : _config(config) {}
-
   // Null if none is on.
   Toggle* ActiveToggle() const { return _active.Get(); }
 
  private:
   friend class Toggle;
 
-  Config _config;
   Handle<Toggle> _active;
 };
 
@@ -32,7 +24,6 @@ class Toggle : public Control {
   struct Config {
     bool isOn = false;
     Handle<ToggleGroup> group;
-    Handle<Node> checkmark;  // Active while the toggle is on.
   };
 
   Event<bool> OnValueChanged;
@@ -50,7 +41,6 @@ class Toggle : public Control {
   void OnTapped() override;
 
   Handle<ToggleGroup> _group;
-  Handle<Node> _checkmark;
   bool _isOn = false;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/core/owned.h"
 #include "foundation/io/corrupt_data.h"
 
 namespace coloring {
@@ -16,15 +17,10 @@ constexpr int kMaxLevel = 10;
 // No stream can hold more than this many times its own size.
 constexpr std::size_t kMaxRatio = 1032;
 
-template <class T>
-auto Owned(T* resource, void (*release)(T*)) {
-  if (!resource) throw std::bad_alloc();
-  return std::unique_ptr<T, void (*)(T*)>(resource, release);
-}
-
 // Cuts `out` down to the content; false if the content is more than `out` holds.
 bool Inflate(ByteView stream, Bytes& out) {
-  const auto decompressor = Owned(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  const Owned<libdeflate_decompressor, libdeflate_free_decompressor> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) throw std::bad_alloc();
   std::size_t size = 0;
   const libdeflate_result result =
       libdeflate_zlib_decompress(decompressor.get(), stream.data(), stream.size(), out.data(), out.size(), &size);
@@ -37,8 +33,9 @@ bool Inflate(ByteView stream, Bytes& out) {
 }  // namespace
 
 Bytes Compress(ByteView bytes, int level) {
-  const auto compressor =
-      Owned(libdeflate_alloc_compressor(std::clamp(level, 0, kMaxLevel)), libdeflate_free_compressor);
+  const Owned<libdeflate_compressor, libdeflate_free_compressor> compressor(
+      libdeflate_alloc_compressor(std::clamp(level, 0, kMaxLevel)));
+  if (!compressor) throw std::bad_alloc();
   // Left uninitialised: a drawing touches only a small part of it.
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
   const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(bound);

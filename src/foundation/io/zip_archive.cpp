@@ -6,19 +6,20 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/owned.h"
 #include "foundation/helpers/strings.h"
 #include "foundation/io/corrupt_data.h"
 
 namespace coloring {
 namespace {
 
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Archive = Owned<zip_t, zip_discard>;
 
 constexpr const char* kDamaged = "The archive is damaged";
 
 Archive Open(ByteView bytes) {
   zip_source_t* const source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr);
   if (!archive) {
     zip_source_free(source);  // An open archive would have owned it.
     throw CorruptData(kDamaged);
@@ -37,7 +38,7 @@ std::string SafePath(const char* name) {
 
 // Grows with what is really there, for the size that an entry declares may be a lie.
 Bytes Extract(zip_t* archive, zip_uint64_t index, std::size_t maxSize) {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+  const Owned<zip_file_t, zip_fclose> file(zip_fopen_index(archive, index, 0));
   if (!file) throw CorruptData(kDamaged);
   Bytes content;
   std::array<std::uint8_t, 16 << 10> chunk;

@@ -5,7 +5,8 @@
 #include <strings.h>
 
 #include <filesystem>
-#include <memory>
+
+#include "engine/core/owned.h"
 
 namespace coloring {
 namespace {
@@ -14,11 +15,6 @@ constexpr long kOk = 200;
 constexpr long kTooManyRequests = 429;
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
-
-template <class T, class Deleter>
-std::unique_ptr<T, Deleter> Owned(T* handle, Deleter deleter) {
-  return {handle, deleter};
-}
 
 bool SetUrl(CURLU* url, const std::string& source) {
   if (source.find("://") != std::string::npos) return curl_url_set(url, CURLUPART_URL, source.c_str(), 0) == CURLUE_OK;
@@ -45,7 +41,7 @@ struct Body {
 
 // As curl_easy_perform, but a stop request wakes it.
 CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
-  const auto multi = Owned(curl_multi_init(), curl_multi_cleanup);
+  const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
   const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
   curl_multi_add_handle(multi.get(), transfer);
   int count = 0;
@@ -61,13 +57,13 @@ CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
 }  // namespace
 
 DownloadResult Download(const std::string& source, DownloadLimits limits, const std::stop_token& stop) {
-  const auto url = Owned(curl_url(), curl_url_cleanup);
+  const Owned<CURLU, curl_url_cleanup> url(curl_url());
   if (!SetUrl(url.get(), source)) return {.error = "not a usable address: " + source};
 
   DownloadResult result;
   Body body{result.body, limits.maxBytes};
   const bool isSecure = strncasecmp(source.c_str(), "https:", 6) == 0;
-  const auto owner = Owned(curl_easy_init(), curl_easy_cleanup);
+  const Owned<CURL, curl_easy_cleanup> owner(curl_easy_init());
   CURL* transfer = owner.get();
   curl_easy_setopt(transfer, CURLOPT_CURLU, url.get());
   curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "file,http,https");

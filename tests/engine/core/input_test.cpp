@@ -22,7 +22,7 @@ TEST_F(InputTest, AFlickFasterThanAFrameIsStillPressedMovedAndReleased) {
   EXPECT_TRUE(Input::PointerHeld());
   EXPECT_EQ(Input::PointerPosition().x, 50);
   RunFrames(1);
-  EXPECT_TRUE(Input::PointerReleased());
+  EXPECT_FALSE(Input::PointerHeld());
   EXPECT_EQ(Input::TouchCount(), 1);
   RunFrames(1);
   EXPECT_EQ(Input::TouchCount(), 0);

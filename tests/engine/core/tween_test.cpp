@@ -8,12 +8,12 @@ namespace {
 
 class TweenTest : public EngineTest {
  protected:
+  Tween Turn(float toDegrees) { return TweenProperty(_node, &Node::Rotation, &Node::SetRotation, toDegrees, 0.5f); }
+
   Tween OutAndBack() {
-    return TweenRotation(_node, 90, 0.5f)
-        .Delay(0.5f)
-        .Eased(Ease::Linear)
-        .Then(TweenRotation(_node, 30, 0.5f).Eased(Ease::Linear))
-        .OnComplete([this] { ++_completions; });
+    return Turn(90).Delay(0.5f).Eased(Ease::Linear).Then(Turn(30).Eased(Ease::Linear)).OnComplete([this] {
+      ++_completions;
+    });
   }
 
   Node& _node = Scene::Root().AddChild("Moving");

@@ -87,8 +87,6 @@ TEST_F(RendererTest, ACameraSeesOnlyItsLayersAndGivesStraightAlpha) {
 TEST_F(RendererTest, TheMainCameraDecidesWhatTheScreenShows) {
   AddImage({{0, 0}, {10, 10}}, {.color = kRed});
   Camera& camera = AddNode().Add<Camera>(Camera::Config{.isMain = true, .orthographicSize = 50, .clearColor = kGreen});
-  EXPECT_THAT(camera.WorldToScreen({10, 10}), IsNear(glm::vec2(120, 120)));
-  EXPECT_THAT(camera.ScreenToWorld({120, 120}), IsNear(glm::vec2(10, 10)));
   EXPECT_THAT(At(119, 119), IsNear(kRed));
   EXPECT_THAT(At(120, 120), IsNear(kGreen));
   camera.SetImageEffect(
@@ -117,15 +115,11 @@ TEST_F(RendererTest, AMeshEffectColoursTheVerticesWhileItIsEnabled) {
   EXPECT_THAT(At(50, 5), IsNear(kWhite));
 }
 
-TEST_F(RendererTest, AnImageKeepsItsBorderOrItsAspect) {
-  Sprite sprite = Sprite::Of(Texture::Create(Row({kRed, kGreen, kBlue}), {.filter = FilterMode::Point}));
+TEST_F(RendererTest, AnImageKeepsItsAspect) {
+  const Sprite sprite = Sprite::Of(Texture::Create(Row({kRed, kGreen, kBlue}), {.filter = FilterMode::Point}));
   AddImage({{0, 100}, {90, 200}}, {.sprite = sprite, .preserveAspect = true});
   EXPECT_THAT(At(45, 164), IsNear(kGreen));
   EXPECT_THAT(At(45, 165), IsNear(kWhite));
-  sprite.border = {.left = 1, .right = 1};
-  AddImage({{0, 0}, {200, 10}}, {.sprite = sprite, .borderScale = 10});
-  for (auto [x, color] : {std::pair(9, kRed), {10, kGreen}, {189, kGreen}, {190, kBlue}})
-    EXPECT_THAT(At(x, 5), IsNear(color));
 }
 
 TEST_F(RendererTest, ARoundedRectHasItsCornersBorderAndShadow) {
@@ -186,7 +180,9 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRedraw) {
       [&] { anyLine().SetRotation(5); },
       [&] { card.SetPosition(somewhere()); },
       [&] {
-        paper->Update({3, 3}, Row({someColor()}));
+        Bitmap changed = paper->Read();
+        changed.SetPixel({3, 3}, someColor().ToBytes());
+        paper->SetPixels(std::move(changed));
       },
   };
   for (int i = 0; i < 150; ++i) addLine();

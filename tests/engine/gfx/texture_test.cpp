@@ -13,9 +13,9 @@ using TextureTest = GfxTest;
 
 TEST(Texture, CanBeMadeChangedAndReadWithoutARunOrGl) {
   const TexturePtr texture = Texture::CreateTarget({3, 1});
-  texture->Update({1, 0}, Row({kRed}));
-  EXPECT_EQ(texture->Read(), Row({kTransparent, kRed, kTransparent}));
-  EXPECT_THROW(texture->Update({2, 0}, Row({kRed, kRed})), std::out_of_range);
+  EXPECT_EQ(texture->Read(), Row({kTransparent, kTransparent, kTransparent}));
+  texture->SetPixels(Row({kTransparent, kRed}));
+  EXPECT_EQ(texture->Read(), Row({kTransparent, kRed}));
 }
 
 TEST_F(TextureTest, ACompressedOneThatHasMadeRoomForOthersIsDrawnAsBefore) {
@@ -47,7 +47,7 @@ TEST_F(TextureTest, AChangedTextureShowsOnTheScreen) {
   const TexturePtr texture = Texture::Create(Row({kRed, kRed}), {.filter = FilterMode::Point});
   AddImage({{0, 0}, {200, 200}}, {Sprite::Of(texture)});
   EXPECT_THAT(At(150, 5), IsNear(kRed));
-  texture->Update({1, 0}, Row({kBlue.WithAlpha(0.5f)}));
+  texture->SetPixels(Row({kRed, kBlue.WithAlpha(0.5f)}));
   EXPECT_THAT(At(150, 5), IsNear(Color{0.5f, 0.5f, 1}));
   texture->SetPixels(Row({kRed, kRed, kRed, kGreen}));
   EXPECT_THAT(At(140, 5), IsNear(kRed));
@@ -60,7 +60,7 @@ TEST_F(TextureTest, MipmapsAverageAShrunkenPictureAndFollowItsChanges) {
   const TexturePtr texture = Texture::Create(dots, {.mipmaps = true});
   AddImage({{0, 0}, {8, 8}}, {Sprite::Of(texture)});
   EXPECT_THAT(At(3, 3), IsNear(Color32{16, 0, 0}));
-  texture->Update({}, Bitmap::Filled({64, 64}, kBlue.ToBytes()));
+  texture->SetPixels(Bitmap::Filled({64, 64}, kBlue.ToBytes()));
   EXPECT_THAT(At(3, 3), IsNear(kBlue));
 }
 
@@ -78,7 +78,7 @@ TEST_F(TextureTest, GlObjectsEndWithTheRunEvenIfATextureOutlivesIt) {
 TEST_F(TextureTest, ResourcesAreSharedWhileTheyAreHeld) {
   Sprite glow = LoadSprite("LineTextures/glow");
   EXPECT_EQ(glow.name, "glow");
-  EXPECT_THAT(LoadSprites("LineTextures"), testing::Contains(glow));
+  EXPECT_EQ(LoadSprite("LineTextures/glow"), glow);
   const std::weak_ptr texture = std::exchange(glow, {}).texture;
   EXPECT_TRUE(texture.expired());
   EXPECT_FALSE(LoadSprite("LineTextures/none"));

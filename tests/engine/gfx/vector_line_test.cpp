@@ -104,20 +104,16 @@ TEST_F(VectorLineTest, RepeatsItsTextureAndMirrorsItsCap) {
   EXPECT_THAT(At(50, 100), IsNear(kRed));
 }
 
-TEST_F(VectorLineTest, CopiesShareTheMeshOfTheLastDrawUpToItsEnd) {
-  VectorLine& line = AddLine(Points(10), 4);
-  VectorLine& copy = AddLine({}, 4);
-  copy.SetPoints(line.Points());
+TEST_F(VectorLineTest, CopiesShareTheMeshOfTheLastDraw) {
+  VectorLine& line = AddLine(Points{{}, {20, 20}, {70, 20}}, 4);
+  VectorLine& copy = AddNode().Add<VectorLine>(VectorLine::Config{line.Points(), 4});
+  copy.SetEndCap("Round");
   copy.GetNode().SetPosition({0, 50});
-  line.MakeSpline(Points{{20, 20}, {120, 20}}, 4, 1);
   line.Points()->front() = {20, 60};
   line.SetColor(kRed);
   copy.SetColor(kBlue);
   EXPECT_THAT(At(60, 20), IsNear(kWhite));
-  for (VectorLine* each : {&line, &copy}) {
-    each->SetDrawEnd(3);
-    each->Draw();
-  }
+  for (VectorLine* each : {&line, &copy}) each->Draw();
   EXPECT_EQ(line.GetMesh(1), copy.GetMesh(1));
   EXPECT_THAT(At(60, 20), IsNear(kRed));
   EXPECT_THAT(At(60, 70), IsNear(kBlue));

@@ -67,19 +67,6 @@ TEST_F(NodeTest, AnchoredRectanglesFollowTheirParent) {
   EXPECT_FALSE(bar.Contains({300, 200}));
 }
 
-TEST_F(NodeTest, MovingToAnotherParentCanKeepThePlaceInTheWorld) {
-  Node& zoomed = Scene::Root().AddChild("Zoomed", Placement::Centered({100, 100}));
-  zoomed.SetScale({4, 4});
-  zoomed.SetRotation(30);
-  Node& line = Scene::Root().AddChild("Line", Placement::At(anchor::kBottomLeft, {70, 80}, {10, 10}));
-  const Corners before = line.WorldCorners();
-
-  line.SetParent(zoomed, true);
-
-  EXPECT_THAT(line.WorldCorners()[0], IsAt(before[0]));
-  EXPECT_THAT(line.WorldCorners()[2], IsAt(before[2]));
-}
-
 TEST_F(NodeTest, OnlyAChangeThatCanBeSeenInvalidatesTheScreen) {
   Node& shown = Scene::Root().AddChild("Shown");
   Node& hidden = Scene::Root().AddInactiveChild("Hidden");

@@ -31,15 +31,6 @@ TEST_F(ButtonTest, TwoFingersMakeOnePressAndOneClick) {
   EXPECT_THAT(looks, ElementsAre(true, false));
 }
 
-TEST_F(ButtonTest, OneThatIsNotInteractableIsDeadButShieldsWhatIsBehind) {
-  Button& front = AddBox(kLeft).Add<Button>();
-  front.OnClick.Subscribe(&listener, [this] { ++clicks; });
-  front.SetInteractable(false);
-  Tap(kLeft.Center());
-  EXPECT_EQ(clicks, 0);
-  EXPECT_THAT(looks, IsEmpty());
-}
-
 TEST_F(ButtonTest, HidingItUnderTheFingerEndsThePress) {
   FingerDown(kLeft.Center());
   RunFrames();
@@ -55,19 +46,16 @@ using ControlTest = WidgetTest;
 
 TEST_F(ControlTest, AGroupKeepsExactlyOneToggleOn) {
   ToggleGroup& group = Scene::Root().AddChild("Group").Add<ToggleGroup>();
-  Node& mark = Scene::Root().AddChild("Mark");
   Toggle& left = AddBox(kLeft).Add<Toggle>(Toggle::Config{.isOn = true, .group = group});
-  Toggle& right = AddBox(kRight).Add<Toggle>(Toggle::Config{.group = group, .checkmark = mark});
+  Toggle& right = AddBox(kRight).Add<Toggle>(Toggle::Config{.group = group});
   std::vector<std::string> changes;
   left.OnValueChanged.Subscribe(&listener, [&](bool on) { changes.emplace_back(on ? "left on" : "left off"); });
   right.OnValueChanged.Subscribe(&listener, [&](bool on) { changes.emplace_back(on ? "right on" : "right off"); });
-  EXPECT_FALSE(mark.IsActiveSelf());
 
   Tap(kRight.Center());
   Tap(kRight.Center());
   EXPECT_THAT(changes, ElementsAre("left off", "right on"));
   EXPECT_EQ(group.ActiveToggle(), &right);
-  EXPECT_TRUE(mark.IsActiveSelf());
 }
 
 TEST_F(ControlTest, ALoneToggleFlipsWithEveryTap) {
@@ -95,9 +83,6 @@ TEST_F(ControlTest, ASliderFollowsTheFingerInWholeStepsAndStopsAtItsEnd) {
   Drag({160, 150}, {900, 900}, 60);
   EXPECT_THAT(values, ElementsAre(3, 4, 5, 6));
   EXPECT_EQ(releases, 2);
-
-  slider.SetRange(0, 4);
-  EXPECT_EQ(values.back(), 4);
 }
 
 TEST_F(ControlTest, ATextFieldReportsItsTextOnEnterOrOnATouchElsewhere) {

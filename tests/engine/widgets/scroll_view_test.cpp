@@ -102,13 +102,11 @@ TEST_F(ScrollViewTest, DisablingItInADragHoldsItStill) {
 }
 
 TEST_F(ScrollViewTest, PositionsCountContentThatWasJustAdded) {
-  glm::vec2 reported{};
-  view.OnScrolled.Subscribe(&listener, [&](glm::vec2 position) { reported = position; });
   const Node& last = content.AddChild("Last", Placement::Centered({400, 1000}));
   view.SetNormalizedPosition({0, 0.25f});
   RunFrames();
   EXPECT_NEAR(Scrolled(), 7500, 0.1);
-  EXPECT_THAT(reported, IsNear(glm::vec2(0, 0.25f), 0.001f));
+  EXPECT_THAT(view.NormalizedPosition(), IsNear(glm::vec2(0, 0.25f), 0.001f));
 
   view.ScrollIntoView(last, 50);
   EXPECT_NEAR(Scrolled(), 10000, 0.1);

@@ -25,9 +25,9 @@ GpuTexture::GpuTexture(Bitmap bitmap, bool mipmaps)
   int level = 0;
   for (; mipmaps && bitmap.size != glm::ivec2(1); ++level) {
     Bitmap half = bitmap.Resized(glm::max(bitmap.size / 2, 1));
-    Upload(level, {}, std::exchange(bitmap, std::move(half)));
+    Upload(level, std::exchange(bitmap, std::move(half)));
   }
-  Upload(level, {}, std::move(bitmap));
+  Upload(level, std::move(bitmap));
 }
 
 void GpuTexture::Allocate(glm::ivec2 size, TextureFormat format) {
@@ -42,21 +42,16 @@ void GpuTexture::Allocate(glm::ivec2 size, TextureFormat format) {
   }
 }
 
-void GpuTexture::Write(glm::ivec2 at, Bitmap patch) {
-  Upload(0, at, std::move(patch));
-  _mipmapsAreStale = true;
-}
-
-void GpuTexture::Upload(int level, glm::ivec2 at, Bitmap patch) {
+void GpuTexture::Upload(int level, Bitmap pixels) {
   const TextureFormat format = _layout == GL_RED   ? TextureFormat::Alpha8
                                : _layout == GL_RGB ? TextureFormat::RGB24
                                                    : TextureFormat::RGBA32;
-  if (patch.format != format) patch = patch.Converted(format);
-  if (format == TextureFormat::RGBA32) Premultiply(patch.data);
+  if (pixels.format != format) pixels = pixels.Converted(format);
+  if (format == TextureFormat::RGBA32) Premultiply(pixels.data);
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, patch.size.x, patch.size.y, _layout, GL_UNSIGNED_BYTE,
-                  patch.data.data());
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, _layout, GL_UNSIGNED_BYTE,
+                  pixels.data.data());
 }
 
 Bitmap GpuTexture::Read(PixelRect area) {

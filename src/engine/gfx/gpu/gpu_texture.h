@@ -15,7 +15,6 @@ class GpuTexture {
   bool IsAlive() const { return _texture.IsAlive(); }
   bool CanBeDrawnInto() const { return _canBeDrawnInto; }
 
-  void Write(glm::ivec2 at, Bitmap patch);
   Bitmap Read(PixelRect area);  // RGBA32, with straight alpha.
 
   // To the active texture unit, with the mipmaps up to date.
@@ -25,7 +24,7 @@ class GpuTexture {
 
  private:
   void Allocate(glm::ivec2 size, TextureFormat format);
-  void Upload(int level, glm::ivec2 at, Bitmap patch);
+  void Upload(int level, Bitmap patch);
   void BindFramebuffer(GLenum target);
 
   GlObject _texture{GlObject::Kind::Texture};

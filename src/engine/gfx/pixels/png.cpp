@@ -4,19 +4,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/owned.h"
 #include "engine/gfx/pixels/codecs.h"
 
 namespace coloring {
 namespace {
 
-using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using Context = Owned<spng_ctx, spng_ctx_free>;
 
 constexpr std::size_t kMaxMetadataBytes = 8 << 20;
 // Drawings are saved while the user waits; higher levels take several times as long for a tenth less.
 constexpr int kCompressionLevel = 2;
 
 Context Open(ByteView file, spng_ihdr& header) {
-  Context context(spng_ctx_new(0), spng_ctx_free);
+  Context context(spng_ctx_new(0));
   if (!context || spng_set_chunk_limits(context.get(), kMaxMetadataBytes, kMaxMetadataBytes) != 0 ||
       spng_set_png_buffer(context.get(), file.data(), file.size()) != 0 || spng_get_ihdr(context.get(), &header) != 0) {
     context.reset();
@@ -72,7 +73,7 @@ Bytes EncodePng(const Bitmap& bitmap) {
   if (bitmap.format != format || !bitmap.IsValid()) return EncodePng(bitmap.Converted(format));
 
   Bytes file;
-  const Context context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  const Context context(spng_ctx_new(SPNG_CTX_ENCODER));
   spng_ihdr header{.width = static_cast<std::uint32_t>(bitmap.size.x),
                    .height = static_cast<std::uint32_t>(bitmap.size.y),
                    .bit_depth = 8,

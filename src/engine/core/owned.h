@@ -1,7 +1,5 @@
-// Ownership of what the C libraries behind the text hand out.
+// Ownership of what a C library hands out: a unique_ptr that gives it back through the library's own function.
 #pragma once
-
-#include <glib-object.h>
 
 #include <memory>
 
@@ -15,7 +13,7 @@ struct Releaser {
   }
 };
 
-template <class T, auto Release = g_object_unref>
+template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 }  // namespace coloring
