@@ -28,6 +28,8 @@ namespace {
 
 // Some 20 seconds of the app's time.
 constexpr int kPatience = 40;
+// Some two minutes, in which it fills a thousand regions.
+constexpr int kPatienceWithACanvasThatPaintsItself = 250;
 
 bool IsOn(ScreenType screen) { return Navigator::Find() && Navigator::Get().ActiveScreen() == screen; }
 
@@ -99,6 +101,7 @@ void Checks::CanvasTakesPaint() {
 
 void Checks::DrawingComesBack() {
   if (!IsOn(ScreenType::canvas)) return;
+  LetCanvasRest();
   const Bitmap left = PagePicture();
   const PagePtr page = Coloring::Instance()->CurrentPage();
   GoHome();
@@ -106,6 +109,17 @@ void Checks::DrawingComesBack() {
   if (const Bitmap found = PagePicture(); !LookAlike(left, found)) {
     throw std::runtime_error(page->Name + " does not come back as it was left");
   }
+}
+
+// A beta's button that fills every region goes on by itself, a region every other frame, until all are filled.
+void Checks::LetCanvasRest() {
+  const UndoHistory& steps = DrawerMain::Instance()->UndoStack();
+  for (int attempt = 0; attempt < kPatienceWithACanvasThatPaintsItself; ++attempt) {
+    const int before = steps.Count();
+    Settle();
+    if (steps.Count() == before) return;
+  }
+  throw std::runtime_error(fmt::format("The canvas goes on changing by itself ({})", Whereabouts()));
 }
 
 void Checks::Open(const std::string& drawing) {

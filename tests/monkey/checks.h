@@ -33,6 +33,7 @@ class Checks {
  private:
   void CanvasTakesPaint();
   void DrawingComesBack();
+  void LetCanvasRest();
   void IndexAnswers();
   void Open(const std::string& drawing);
   void GoHome();
