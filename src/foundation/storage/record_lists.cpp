@@ -61,11 +61,15 @@ struct Form<TextSaveObject> {
   }
 };
 
+}  // namespace
+
 std::string KeepXmlCharacters(std::string_view text) {
   std::string kept = ValidUtf8(text);
   std::erase_if(kept, [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; });
   return ReplaceAll(ReplaceAll(kept, "\uFFFE", ""), "\uFFFF", "");
 }
+
+namespace {
 
 struct FieldWriter {
   pugi::xml_node record;

@@ -10,6 +10,9 @@
 
 namespace coloring {
 
+// What of a text its record keeps: valid UTF-8, without the characters that XML cannot carry.
+std::string KeepXmlCharacters(std::string_view text);
+
 // Characters that XML cannot carry are left out.
 std::string StampsToXml(const std::vector<StampSaveObject>& stamps);
 std::string TextsToXml(const std::vector<TextSaveObject>& texts);

@@ -3,6 +3,7 @@
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/language_manager.h"
+#include "foundation/storage/record_lists.h"
 #include "tools/text/text_object.h"
 
 namespace coloring {
@@ -16,7 +17,8 @@ TextEntry::TextEntry(const TextObject& box)
 bool TextEntry::IsDone() const { return _inputKeyboard->IsDone(); }
 
 void TextEntry::Update(TextObject& box) {
-  std::string typed = _inputKeyboard->Text();
+  // Only what the saved drawing can keep, so that the box looks the same when it is opened again.
+  std::string typed = KeepXmlCharacters(_inputKeyboard->Text());
   if (_initialExampleTextPresent && typed.empty()) return;
   _initialExampleTextPresent = false;
   if (typed == box.Text()) return;

@@ -90,6 +90,16 @@ TEST_F(TextJourney, WhatWasTypedNeverSpillsIntoTheNextBox) {
   EXPECT_FALSE(Keyboard::Current());
 }
 
+TEST_F(TextJourney, ABoxTakesOnlyWhatItsSavedDrawingCanKeep) {
+  ChooseTool(*this, "ToolText");
+  Tap("ComicNeue");
+  const TextObject& box = *Texts().TextInEditMode();
+  Type("a\x01z\x1B!\uFFFF\tb");
+  Enter();
+  EXPECT_EQ(box.Text(), "az!\tb");
+  EXPECT_EQ(Records().texts.at(0).text, box.Text());
+}
+
 TEST_F(TextJourney, EachWayOfLettingGoOfABoxIsReportedAsItself) {
   const auto actions = [this] {
     std::vector<std::string> values;
