@@ -39,18 +39,15 @@ bool ApplyKey(const RemoteDefinitions::Key& key, RemoteDefinitions& settings) {
   return std::visit(apply, key.field);
 }
 
-// Whether the active configuration has any of our keys.
+// Whether the active configuration has any of our keys. A value that cannot be read leaves only its own key as it was.
 bool ApplyActiveValues(RemoteDefinitions& settings) {
   const std::vector<std::string> active = RemoteConfig::Get().Keys();
   bool foundKey = false;
   for (const RemoteDefinitions::Key& key : RemoteDefinitions::Keys()) {
     if (std::ranges::find(active, key.name) == active.end()) continue;
     foundKey = true;
-    if (!ApplyKey(key, settings)) {
-      Log::Error("Remote settings: the value of {} is no {}", key.name, TypeOf(key));
-      Log::Error("Remote settings: LoadRemoteToLiveSettings stopped at {}; later keys keep their values", key.name);
-      break;
-    }
+    if (!ApplyKey(key, settings))
+      Log::Warning("Remote settings: the value of {} is no {}; it is skipped", key.name, TypeOf(key));
   }
   return foundKey;
 }

@@ -123,9 +123,11 @@ void PlacedObject::SetSize(glm::vec2 size) {
   OnResized();
 }
 
+// The frame is drawn at the scale of its controls, so it is measured in that scale too, to go round the object.
 void PlacedObject::OnZoomContainerChanged() {
-  _parts.toolset->SetScale(glm::vec2(_parts.ToolsetScaleDownValue / zoomScale()));
-  _parts.toolset->SetSize(GetNode().Size() * _kind.toolsetSize * zoomScale());
+  const float scale = _parts.ToolsetScaleDownValue / zoomScale();
+  _parts.toolset->SetScale(glm::vec2(scale));
+  _parts.toolset->SetSize(GetNode().Size() * _kind.toolsetSize / scale);
 }
 
 void PlacedObject::MoveWithinPage(glm::vec2 worldPosition) {

@@ -72,7 +72,7 @@ class PlacedObject : public Component, public Undoable {
   float ContainerRectRotationZ() const { return GetNode().Rotation(); }
   float GetMinBoundaryWidth() const { return Limits().min; }
   float GetMaxBoundaryWidth() const { return Limits().max; }
-  void CheckSizeBoundaries() { SetSize(Limits().Clamp(GetNode().Size())); }
+  void CheckSizeBoundaries() { SetSizeWithinBounds(GetNode().Size()); }
   static float zoomScale();
 
   // Keeps the toolset's controls at their size on the screen.
@@ -103,6 +103,8 @@ class PlacedObject : public Component, public Undoable {
   ObjectPose Pose() const;
   void SetPose(const ObjectPose& pose);
   void SetSize(glm::vec2 size);
+  // Whatever a file holds: what is too wide for the page would be saved in a form that reads back as pixels.
+  void SetSizeWithinBounds(glm::vec2 size) { SetSize(Limits().Clamp(size)); }
   void SetRotation(float degrees) { GetNode().SetRotation(NormalizedDegrees(degrees)); }
   void MoveWithinPage(glm::vec2 worldPosition);
   void SetDragable(bool dragable) { _isDragable = dragable; }

@@ -55,8 +55,7 @@ void StampObject::SetLoadedValues(const Sprite& sprite, const StampSaveObject& r
 void StampObject::Show(const Sprite& sprite, glm::vec2 size) {
   StampImage().SetSprite(sprite);
   StampImage().SetLeastHitAlpha(kLeastTouchableAlpha);
-  SetSize(size);
-  CheckSizeBoundaries();
+  SetSizeWithinBounds(size);
 }
 
 StampSaveObject StampObject::ToRecord(int sortingOrder) const {

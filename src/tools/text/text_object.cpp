@@ -56,7 +56,7 @@ void TextObject::SetLoadedValues(const TextSaveObject& record) {
   TextField().SetColor(ColorFromText(record.color));
   Manager().SetFontStyle("None", *this, static_cast<FontStyle>(FontStyleFromName(record.fontStyle)));
   SetText(record.text);
-  SetSize(RestorePlacement(GetNode(), PlacementIn(record)));
+  SetSizeWithinBounds(RestorePlacement(GetNode(), PlacementIn(record)));
 }
 
 TextSaveObject TextObject::ToRecord(int sortingOrder) const {

@@ -72,15 +72,22 @@ TEST_F(Remote, NothingIsFetchedWithoutTheAnalyticsService) {
   EXPECT_EQ(remoteConfig.fetchCount, 0);
 }
 
-TEST_F(Remote, AValueOfTheWrongTypeEndsTheApplicationButNotItsEvent) {
-  remoteConfig.served = {{"start_delay", "5"}, {"max_zoomfactor", "lots"}, {"save_as_raw", "false"}};
+TEST_F(Remote, AValueOfTheWrongTypeIsSkippedAloneWithAWarning) {
+  remoteConfig.served = {{"start_delay", "7.5"},           {"start_freq", "5"},      {"max_zoomfactor", "lots"},
+                         {"showAskForSavePopup", "false"}, {"save_as_raw", "maybe"}, {"analytics_mode", "min"},
+                         {"disable_NewCategory", "true"}};
   Launch();
   const LogCapture log;
   Wait(0.5);
-  EXPECT_EQ(Keys().start_delay, 5);
-  EXPECT_TRUE(Keys().save_as_raw);
+  EXPECT_EQ(
+      fmt::format("{} {} {} {} {} {} {}", Keys().start_delay, Keys().start_freq, Keys().max_zoomfactor,
+                  Keys().showAskForSavePopup, Keys().save_as_raw, Keys().analytics_mode, Keys().disable_NewCategory),
+      "2 5 7 false true min true");
   EXPECT_THAT(retrieved, ElementsAre(Retrieval(false, 7)));
-  EXPECT_EQ(log.Errors().size(), 2);
+  EXPECT_THAT(log.Warnings(), ElementsAre("Remote settings: the value of start_delay is no integer; it is skipped",
+                                          "Remote settings: the value of max_zoomfactor is no integer; it is skipped",
+                                          "Remote settings: the value of save_as_raw is no boolean; it is skipped"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Remote, BetaValuesAndTheEventNeedAKnownKey) {

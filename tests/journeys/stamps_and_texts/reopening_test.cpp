@@ -80,5 +80,23 @@ TEST_F(ObjectSavingJourney, OlderAndOddRecordsStillComeBackOnThePage) {
   EXPECT_EQ(shown.color + ' ' + shown.font + ' ' + shown.fontStyle, "0/0/0/1 CherryBomb Normal");
 }
 
+TEST_F(ObjectSavingJourney, ABoxOfAnyOldSizeOpensWithinTheBoundsAndKeepsItsSizeOverReSaves) {
+  const std::pair<glm::vec2, float> cases[] = {
+      {{1500, 300}, 0.8f},         // An older record in pixels, wider than the page.
+      {{0.0016f, 0.0004f}, 0.2f},  // One that such a box has already been shrunk to.
+  };
+  for (const auto& [size, shareOfPage] : cases) {
+    Texts().Replay({{{0.5f, 0.5f}, size}, {.font = "ComicNeue", .text = "Wide"}, 0});
+    const TextSaveObject opened = Records().texts.at(0);
+    EXPECT_NEAR(opened.width, shareOfPage, 1e-5) << size.x;
+    for (int save = 0; save < 2; ++save) {
+      Canvas().MarkChanged();
+      Reopen();
+      ExpectSamePlaces(Records().texts, {opened});
+    }
+    Texts().ClearObjects();
+  }
+}
+
 }  // namespace
 }  // namespace coloring

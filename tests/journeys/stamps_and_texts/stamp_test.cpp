@@ -127,5 +127,31 @@ TEST_F(StampJourney, ItsHandlesKeepTheirSizeAtAnyZoom) {
   EXPECT_THAT(ShownNode("RotateResize").WorldBounds().Size(), IsNear(handle, 0.5f));
 }
 
+// Stamps and text boxes share the frame.
+using SelectionFrameJourney = ObjectJourney;
+
+TEST_F(SelectionFrameJourney, GoesRoundTheObjectOnAnyScreenAndAtAnyZoom) {
+  const auto expectFramed = [](const Node& object, float share, const std::string& what) {
+    const Rect frame = ShownNode("Toolset").WorldBounds(), bounds = object.WorldBounds();
+    EXPECT_THAT(frame.Size(), IsNear(bounds.Size() * share, 0.5f)) << what;
+    EXPECT_FALSE(bounds.Contains(ShownNode("RotateResize").WorldBounds().Center())) << what;
+  };
+  for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), {360, 640}}) {
+    SetScreen(screen);
+    Restart();
+    OpenBlankPage(*this);
+    for (const bool zoomed : {false, true}) {
+      if (zoomed) {
+        Pinch(DrawingRect().Center(), 0.3f * screen.x, 0.6f * screen.x);
+        Wait(1);
+      }
+      const std::string what = fmt::format("{}x{}{}", screen.x, screen.y, zoomed ? " zoomed" : "");
+      expectFramed(AddStamp("fox"), 1, "stamp " + what);
+      expectFramed(AddText("ComicNeue", "Hi").GetNode(), 1.2f, "text " + what);
+    }
+    Canvas().MarkChanged();
+  }
+}
+
 }  // namespace
 }  // namespace coloring
