@@ -81,6 +81,17 @@ TEST_F(SplashTest, WithSettingsItGoesAsSoonAsTheFrameRateIsKnownAndReportsThemOn
   EXPECT_EQ(appAnalytics.Named("Firebase_Remote_Retrieved_Firsttime").size(), 1);
 }
 
+TEST_F(SplashTest, SettingsThatComeBeforeTheAnalyticsModeIsKnownAreReportedAsItHides) {
+  ShowSplash();
+  Wait(0.1);
+  ASSERT_EQ(AnalyticsHandler::Mode(), AnalyticMode::Off);
+  Retrieve();
+  SecondsUntilGone();
+  EXPECT_TRUE(appAnalytics.Has("Firebase_Remote_Retrieved_Firsttime", "TimeNeeded", 0));
+  EXPECT_TRUE(appAnalytics.Has("Splashloader_Hide", "FirebaseRetrieved", "true"));
+  EXPECT_TRUE(preferences.HasKey("isFirstAppsStart"));
+}
+
 TEST_F(SplashTest, WithoutSettingsItGivesUpAndTheirFirstArrivalIsLeftForALaterRun) {
   ShowSplash();
   EXPECT_NEAR(SecondsUntilGone(), 2.07, 0.04);
@@ -94,9 +105,9 @@ TEST_F(SplashTest, ASlowAndWeakDeviceIsWaitedForUntilFrameHundredAndHalfASecond)
   ShowSplash();
   while (Clock::FrameCount() < 50) RunSlowFrame(0.1);
   Retrieve();
-  EXPECT_TRUE(appAnalytics.Has("Splashloader_Hide", "FirebaseRetrieved", "false"));
   while (splash && Clock::FrameCount() < 200) RunSlowFrame(0.1);
   EXPECT_NEAR(Clock::FrameCount(), 105, 1);
+  EXPECT_TRUE(appAnalytics.Has("Splashloader_Hide", "FirebaseRetrieved", "false"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/clock.h"
 #include "journeys/journey.h"
 #include "platform/preferences.h"
+#include "support/log_capture.h"
 
 namespace coloring {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST_F(Journey, TheShippedConfigurationOffersTheCreatorFromTheVeryFirstStart) {
@@ -20,6 +23,15 @@ TEST_F(Journey, AControlUnderAPopupCannotBeTappedUntilThePopupIsAnswered) {
   Tap("PrivacyAccept");
   Wait(1);
   EXPECT_NO_THROW(Tap("IndexPages"));
+}
+
+TEST_F(Journey, ABetaLogHasTheDayCounterFromTheFirstStartOn) {
+  device.appVersion = "1.53";
+  const LogCapture log;
+  Launch();
+  EXPECT_THAT(log.Lines(), Contains(StartsWith("DayTool: this is the first start")));
+  Restart();
+  EXPECT_THAT(log.Lines(), Contains(StartsWith("DayTool: the first start was on day")));
 }
 
 TEST_F(Journey, TimePassesInTheBackgroundAndBetweenRunsButNoFrameRuns) {

@@ -61,11 +61,14 @@ TEST_F(DesktopServicesTest, AnalyticsStartBetweenFramesAndWriteLinesOfJson) {
   EXPECT_EQ(folder.Read("internal/social_analytics.jsonl"), start + "{\"a\":3}}\n");
 }
 
-TEST_F(DesktopServicesTest, AnAppIsInstalledIfTheDesktopHasAnEntryForIt) {
-  folder.Write("applications/com.example.puzzle.desktop", "");
-  folder.Write("elsewhere.desktop", "");
+TEST_F(DesktopServicesTest, AnAppIsInstalledIfTheDesktopHasAnEntryThatMayBeHandedAPicture) {
+  const std::string app = "[Desktop Entry]\nType=Application\nExec=puzzle %f\nMimeType=image/jpeg;\n";
+  folder.Write("applications/com.example.puzzle.desktop", app);
+  folder.Write("applications/com.example.shell.desktop", app + "Terminal=true\n");
+  folder.Write("elsewhere.desktop", app);
   setenv("XDG_DATA_DIRS", ("/nowhere:" + folder.Path()).c_str(), 1);
   EXPECT_TRUE(Device::Get().IsAppInstalled("com.example.puzzle"));
+  EXPECT_FALSE(Device::Get().IsAppInstalled("com.example.shell"));
   EXPECT_FALSE(Device::Get().IsAppInstalled("com.example"));
   EXPECT_FALSE(Device::Get().IsAppInstalled("../elsewhere"));
   unsetenv("XDG_DATA_DIRS");

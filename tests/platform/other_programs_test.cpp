@@ -17,6 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Arguments = std::vector<std::string>;
 
+const std::string kPictureApp = "[Desktop Entry]\nType=Application\nMimeType=image/jpeg;\n";
+
 class ScopedVariable {
  public:
   ScopedVariable(const char* name, const std::string& value) : _name(name) {
@@ -65,16 +67,42 @@ TEST(DesktopEntry, TheFileTakesThePlaceOfItsFieldCodeOrComesLast) {
       {"app %U --new", {"app", file, "--new"}},
       {"app", {"app", file}},
       {"app --file=%f %u", {"app", "--file=" + file}},
-      {"app %i --zoom=50%% %%f", {"app", "--zoom=50%", "%f", file}},
+      {"app %i --zoom=50%% %%f %d %D %n %N %v %m", {"app", "--zoom=50%", "%f", file}},
       {R"("/opt/my app" "say \"hi\"" "" %f)", {"/opt/my app", "say \"hi\"", "", file}},
+      {R"(app "\\$HOME \\\\ \\` ;|&" "a\sb")", {"app", "$HOME \\ ` ;|&", "a b", file}},
+      {"app  --name=%c %k", {"app", "--name=Puzzle", "/apps/puzzle.desktop", file}},
+      {"app %x", {}},
+      {"app 100%", {}},
+      {R"(app "open)", {}},
       {"", {}},
   };
   for (const auto& [command, arguments] : cases) {
-    const std::string entry = "[Desktop Entry]\nTryExec=no\nExec=" + command + "\n[Desktop Action New]\nExec=other\n";
+    const DesktopEntry entry =
+        DesktopEntry::Parse("[Desktop Entry]\nName=Puzzle\nExec = " + command + "\n[Desktop Action New]\nExec=other\n",
+                            "/apps/puzzle.desktop");
     EXPECT_EQ(CommandOfDesktopEntry(entry, file), arguments) << command;
   }
-  EXPECT_THAT(CommandOfDesktopEntry("[Desktop Entry]\nExec=app --file=%f %U", ""), ElementsAre("app"));
-  EXPECT_THAT(CommandOfDesktopEntry("[Desktop Action New]\nExec=other", file), IsEmpty());
+  const DesktopEntry withIcon = DesktopEntry::Parse("[Desktop Entry]\nIcon=puz zle\nExec=app %i --file=%f %U");
+  EXPECT_THAT(CommandOfDesktopEntry(withIcon, ""), ElementsAre("app", "--icon", "puz zle"));
+  EXPECT_THAT(CommandOfDesktopEntry(DesktopEntry::Parse("[Desktop Action New]\nExec=other"), file), IsEmpty());
+}
+
+TEST(DesktopEntry, OnlyAShownAppForJpegPicturesThatNeedsNoTerminalIsHandedOne) {
+  const std::string app = "[Desktop Entry]\nType=Application\nExec=app %f\n";
+  const std::pair<std::string, bool> cases[] = {
+      {app + "MimeType=image/png;IMAGE/JPEG;\n", true},
+      {app + "MimeType=image/jpeg\nHidden=false\nTerminal=false\n", true},
+      {app + "MimeType=image/png;text/plain;\n", false},
+      {app, false},
+      {app + "MimeType=image/jpeg;\nTerminal=true\n", false},
+      {app + "MimeType=image/jpeg;\nHidden=true\n", false},
+      {app + "MimeType=image/jpeg;\nHidden=1\n", false},
+      {"[Desktop Entry]\nType=Link\nURL=https://example.org\nExec=app %f\nMimeType=image/jpeg;\n", false},
+      {"[Desktop Entry]\nExec=app %f\nMimeType=image/jpeg;\n", false},
+      {"[Desktop Action Open]\nType=Application\nExec=app %f\nMimeType=image/jpeg;\n", false},
+  };
+  for (const auto& [text, opensPictures] : cases)
+    EXPECT_EQ(DesktopEntry::Parse(text).OpensPictures(), opensPictures) << text;
 }
 
 TEST_F(OtherPrograms, AProgramWhoseStatusIsLostHasNotSucceeded) {
@@ -86,7 +114,7 @@ TEST_F(OtherPrograms, AProgramWhoseStatusIsLostHasNotSucceeded) {
 
 TEST_F(OtherPrograms, SharesReachTheirProgramsWordForWord) {
   for (const char* name : {"xdg-open", "xdg-email", "puzzle"}) Install(name, "exit 0");
-  desktop.Write("applications/org.example.puzzle.desktop", "[Desktop Entry]\nExec=puzzle --cut %f\n");
+  desktop.Write("applications/org.example.puzzle.desktop", kPictureApp + "Exec=puzzle --cut %f\n");
   const std::string file = "/my art/$(id).jpg", text = "Look; it's `mine`";
 
   EXPECT_FALSE(Fails({.type = "image/jpeg", .file = file, .text = text}));
@@ -101,14 +129,17 @@ TEST_F(OtherPrograms, SharesReachTheirProgramsWordForWord) {
 
 TEST_F(OtherPrograms, AShareFailsIfNothingTakesItButNotByHowAnAppEnds) {
   for (const char* name : {"xdg-open", "puzzle"}) Install(name, "exit 3");
-  desktop.Write("applications/org.example.puzzle.desktop", "[Desktop Entry]\nExec=puzzle\n");
-  desktop.Write("applications/org.example.gone.desktop", "[Desktop Entry]\nExec=gone\n");
+  desktop.Write("applications/org.example.puzzle.desktop", kPictureApp + "Exec=puzzle\n");
+  desktop.Write("applications/org.example.gone.desktop", kPictureApp + "Exec=gone\n");
+  desktop.Write("applications/org.example.console.desktop", kPictureApp + "Exec=puzzle\nTerminal=true\n");
 
   EXPECT_TRUE(Fails({.type = "image/jpeg", .file = "/a.jpg"}));
   EXPECT_TRUE(Fails({.type = ShareIntent::kMailType, .file = "/a.jpg"}));
   EXPECT_TRUE(Fails({.file = "/a.jpg", .target = "org.example.gone"}));
   EXPECT_TRUE(Fails({.file = "/a.jpg", .target = "org.example.unknown"}));
+  EXPECT_TRUE(Fails({.file = "/a.jpg", .target = "org.example.console"}));
   EXPECT_FALSE(Fails({.file = "/a.jpg", .target = "org.example.puzzle"}));
+  EXPECT_EQ(desktop.Read("puzzle.arguments"), "/a.jpg\n") << "Only through the entry that may have it";
 }
 
 TEST_F(OtherPrograms, OnlyANotificationThatFallsDueInTheBackgroundOfARunIsShown) {

@@ -35,9 +35,9 @@ Label& AddFrameRateOverlay(Node& scene) {
 }  // namespace
 
 void BuildFoundation(Node& scene) {
-  // The day counter tells the app settings whether this install has run before.
-  scene.AddChild("DayTool").Add<DayTool>();
+  // After the app settings, which switch the log on; they find the day counter all the same.
   scene.AddChild("AppSettings").Add<AppSettings>();
+  scene.AddChild("DayTool").Add<DayTool>();
   scene.AddChild("SettingsTheme").Add<SettingsTheme>();
   scene.AddChild("AnalyticsHandler").Add<AnalyticsHandler>();
   scene.AddChild("RemoteSettings").Add<RemoteSettings>();

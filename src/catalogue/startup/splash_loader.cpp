@@ -42,9 +42,9 @@ Task SplashLoader::WaitForSettings() {
 }
 
 void SplashLoader::handleRemoteSettingsRetrieved(bool /*cachedSettingsRetrieved*/) {
-  if (!Preferences::Get().HasKey(pref::kIsFirstAppsStart)) {
-    ReportFirstRetrieval();
-    Preferences::Get().SetInt(pref::kIsFirstAppsStart, 1);
+  if (!Preferences::Get().HasKey(pref::kIsFirstAppsStart) && !_firstRetrieval) {
+    _firstRetrieval = FirstRetrieval{.secondsNeeded = RoundToInt(static_cast<float>(SecondsWaited())),
+                                     .beforeGivingUp = !_isSplashLoaderHidden};
   }
   if (_isSplashLoaderHidden) return;
   Log::Info("Startup: remote settings after {:.2f} s; starting with the fetched settings", SecondsWaited());
@@ -52,10 +52,12 @@ void SplashLoader::handleRemoteSettingsRetrieved(bool /*cachedSettingsRetrieved*
 }
 
 void SplashLoader::ReportFirstRetrieval() const {
+  if (!_firstRetrieval) return;
   AnalyticsHandler::LogDefaultActivityEvent(LogType::Firebase_Remote_Retrieved_Firsttime, "TimeNeeded", std::nullopt,
-                                            RoundToInt(static_cast<float>(SecondsWaited())));
+                                            _firstRetrieval->secondsNeeded);
   AnalyticsHandler::LogDefaultActivityEvent(LogType::Splashloader_Hide, "FirebaseRetrieved",
-                                            _isSplashLoaderHidden ? "false" : "true");
+                                            _firstRetrieval->beforeGivingUp ? "true" : "false");
+  Preferences::Get().SetInt(pref::kIsFirstAppsStart, 1);
 }
 
 Task SplashLoader::SplashScreenHidingAfterAppIsBeingResponsive() {
@@ -71,6 +73,8 @@ void SplashLoader::Hide() {
   Log::Info("Startup: the splash no longer listens for remote settings");
   OnSplashLoaderHide.Raise();
   Log::Info("Startup: the splash has raised its hide event");
+  // Only now has the analytics facade its mode, without which the events would be dropped.
+  ReportFirstRetrieval();
   AnalyticsHandler::LogDefaultActivityEvent(LogType::AppStart);
   if (_config.image) _config.image->SetSprite({});
   GetNode().Destroy();

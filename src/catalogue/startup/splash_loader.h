@@ -2,6 +2,8 @@
 // frame rate that answers a touch. Then it raises OnSplashLoaderHide and destroys its node.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "foundation/ports/splash.h"
 
@@ -31,7 +33,14 @@ class SplashLoader : public Component, public Splash {
   double SecondsWaited() const;
 
   Config _config;
+  // Seen on a first start, and reported as the splash hides.
+  struct FirstRetrieval {
+    int secondsNeeded = 0;
+    bool beforeGivingUp = false;
+  };
+
   bool _isSplashLoaderHidden = false;  // From the moment the hiding begins.
+  std::optional<FirstRetrieval> _firstRetrieval;
   double _startTime = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "foundation/storage/drawing_reader.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -28,7 +26,7 @@ std::vector<Record> ReadList(const std::string& path, std::optional<std::vector<
   const std::optional<std::string> xml = CorvellIO::Exists(path) ? CorvellIO::ReadText(path) : std::nullopt;
   std::optional<std::vector<Record>> records = xml ? parse(*xml) : std::nullopt;
   if (records) return std::move(*records);
-  fmt::print("The list {} is missing or cannot be read\n", path);
+  Log::Warning("SaveLoad: the list {} is missing or cannot be read", path);
   return {};
 }
 

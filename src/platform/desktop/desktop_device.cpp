@@ -55,6 +55,6 @@ std::string DesktopDevice::Language() const {
   return locale->country ? fmt::format("{}-{}", language, locale->country) : std::string(language);
 }
 
-bool DesktopDevice::IsAppInstalled(std::string_view packageId) const { return FindDesktopEntry(packageId).has_value(); }
+bool DesktopDevice::IsAppInstalled(std::string_view packageId) const { return FindPictureApp(packageId).has_value(); }
 
 }  // namespace coloring

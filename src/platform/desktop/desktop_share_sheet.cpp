@@ -1,18 +1,13 @@
 #include "platform/desktop/desktop_share_sheet.h"
 
-#include <fcntl.h>
-
 #include "platform/desktop/desktop_entry.h"
-#include "platform/desktop/file_descriptor.h"
 
 namespace coloring {
 
 std::vector<std::string> DesktopShareSheet::CommandFor(const ShareIntent& intent) {
   if (!intent.target.empty()) {
-    Bytes entry;
-    const std::optional<std::string> path = FindDesktopEntry(intent.target);
-    if (!path || FileDescriptor(*path, O_RDONLY).ReadAll(entry)) return {};
-    return CommandOfDesktopEntry(AsText(entry), intent.file);
+    const std::optional<DesktopEntry> app = FindPictureApp(intent.target);
+    return app ? CommandOfDesktopEntry(*app, intent.file) : std::vector<std::string>{};
   }
   if (intent.type != ShareIntent::kMailType && !intent.file.empty()) return {"xdg-open", intent.file};
 

@@ -109,7 +109,7 @@ void LocalNotificationManager::SetLocalNotification(int afterSeconds, int daysFr
         CreateNotification(afterSeconds, day, words, notificationType, RepeatInterval::None)));
     Preferences::Get().SetInt(pref::kNotificationsHaveBeenSet, 1);
   } catch (const std::exception& error) {
-    Log::Info("ERROR setting notification: {}", error.what());
+    Log::Error("ERROR setting notification: {}", error.what());
   }
 }
 

@@ -22,13 +22,14 @@ namespace {
 
 std::string ClickedApps() { return Preferences::Get().GetString(pref::kAppCrossPromoClicked); }
 
+// By whole ids, since one id may begin another.
+bool WasClicked(const std::string& packageId) { return std::ranges::count(Split(ClickedApps(), ','), packageId) > 0; }
+
 bool IsAnotherApp(const std::string& packageId) {
   return IsPackageId(packageId) && packageId != SettingsTheme::PackageName();
 }
 
-bool MayBeFeatured(const std::string& packageId) {
-  return IsAnotherApp(packageId) && !Contains(ClickedApps(), packageId);
-}
+bool MayBeFeatured(const std::string& packageId) { return IsAnotherApp(packageId) && !WasClicked(packageId); }
 
 }  // namespace
 
@@ -87,7 +88,7 @@ void PopupOurAppsCrossPromotion::OpenGooglePlayStoreUrl(const std::string& packa
   if (!link) return;
   Log::Info("Opening the store page of {}", packageId);
   UrlOpener::Get().Open(*link);
-  if (!Contains(ClickedApps(), packageId))
+  if (!WasClicked(packageId))
     Preferences::Get().SetString(pref::kAppCrossPromoClicked, ClickedApps() + "," + packageId);
   PopupManager::instance()->SetPopupInstantClose(true);
   PopupManager::instance()->CloseAllPopups();

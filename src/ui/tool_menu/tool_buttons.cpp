@@ -38,13 +38,13 @@ void ToolSelectorController::OfferStampsOnBlankPage() {
 void ToolSelectorController::ChangeDrawingModeToFill() { Select("Fill tool").ChangeDrawingModeToFill(true); }
 
 void ToolSelectorController::ChangeDrawingModeToStamp() {
-  Select("Stamp tool").ChangeDrawingModeToStamp(true);
+  Select("Stamp tool").BtnChangeDrawingModeToStamp(true);
   HurryStampPalette();
 }
 
-void ToolSelectorController::ChangeDrawingModeToLine() { Select("Linetool").ChangeDrawingModeToLine(true); }
+void ToolSelectorController::ChangeDrawingModeToLine() { Select("Linetool").BtnChangeDrawingModeToLine(true); }
 
-void ToolSelectorController::ChangeDrawingModeText() { Select("Texttool").ChangeDrawingModeToText(true); }
+void ToolSelectorController::ChangeDrawingModeText() { Select("Texttool").BtnChangeDrawingModeToText(true); }
 
 void ToolButtonView::OnCreate() {
   handleDrawingModeChange(DrawerMain::Instance()->ActiveDrawingMode());
@@ -57,13 +57,13 @@ void ToolButtonView::OnCreate() {
 void ToolButtonView::HandleClickOnThisButton() const {
   switch (_config.modeOfThisButton) {
     case DrawingModes::line:
-      return Select("Line tool").ChangeDrawingModeToLine(true);
+      return Select("Line tool").BtnChangeDrawingModeToLine(true);
     case DrawingModes::stamp:
-      return Select("Stamp tool").ChangeDrawingModeToStamp(true);
+      return Select("Stamp tool").BtnChangeDrawingModeToStamp(true);
     case DrawingModes::fill:
       return Select("Fill tool").ChangeDrawingModeToFill(true);
     case DrawingModes::text:
-      return Select("Text tool").ChangeDrawingModeToText(true);
+      return Select("Text tool").BtnChangeDrawingModeToText(true);
     case DrawingModes::erase:
       return;
   }

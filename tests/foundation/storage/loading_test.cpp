@@ -1,10 +1,12 @@
 #include "foundation/storage/storage_test.h"
+#include "support/log_capture.h"
 
 namespace coloring {
 namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Loading = StorageTest;
@@ -33,10 +35,14 @@ TEST_F(Loading, AnUndecodablePaintLayerIsAFailedLoadAndIsKept) {
   EXPECT_TRUE(dataFolder.Has(kOwl + "_clean.png"));
 }
 
-TEST_F(Loading, ALostStampListDoesNotCostTheTexts) {
+TEST_F(Loading, ALostStampListDoesNotCostTheTextsAndIsLogged) {
   SaveOwl();
   dataFolder.Write(kOwl + ".xml", "<ArrayOfStampSave");
+  const LogCapture log;
+  testing::internal::CaptureStdout();
   const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(kOwl + ".xml")));
   EXPECT_THAT(records.stamps, IsEmpty());
   EXPECT_THAT(records.texts, ElementsAre(Field(&TextSaveObject::sortingOrder, 0)));
 }

@@ -53,6 +53,16 @@ TEST_F(CrossPromotion, AFeaturedAppGivesWayToTheRowOnceVisitedAndIsNotFeaturedAg
   EXPECT_EQ(AppsInRow(), 6) << "All have been visited";
 }
 
+TEST_F(CrossPromotion, AnAppIsClickedOnlyByItsWholeId) {
+  Launch();
+  Preferences::Get().SetString("AppCrossPromoClicked", ",org.example.paintpro,org.example.p");
+  LaunchAndShow("single", "org.example.paint");
+  Tap("GetApp");
+  EXPECT_THAT(outbox.links.opened, ElementsAre(HasSubstr("id=org.example.paint&")));
+  EXPECT_EQ(Preferences::Get().GetString("AppCrossPromoClicked"),
+            ",org.example.paintpro,org.example.p,org.example.paint");
+}
+
 TEST_F(CrossPromotion, TheRowStandsInForAnUnlistedAppAndAnUnknownMode) {
   for (const auto& [mode, featured] : {std::pair{"single", "org.example.unlisted"}, {"other", "org.example.music"}}) {
     LaunchAndShow(mode, featured);

@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "foundation/helpers/velkor_tools_general.h"
 #include "journeys/journey.h"
+#include "support/log_capture.h"
 
 namespace coloring {
 namespace {
@@ -70,6 +71,15 @@ TEST_F(Reminders, EachLeavingReplacesThePlanWithWhatIsStillAhead) {
   Back();
   EXPECT_THAT(Days("NewContent"), IsEmpty());
   EXPECT_EQ(Days("FinishColoring"), UntilDay59({31}));
+}
+
+TEST_F(Reminders, OneThatCannotBePlannedIsAnErrorInABetaLog) {
+  device.appVersion = "1.53";
+  outbox.notifications.refuses = true;
+  const LogCapture log;
+  LaunchAndLeave();
+  EXPECT_THAT(log.Errors(), testing::Contains("ERROR setting notification: The planner is full"));
+  EXPECT_THAT(planned, IsEmpty());
 }
 
 TEST_F(Reminders, EachKindCanBeSwitchedOff) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ class RecordedNotifications : public NotificationService {
 
   void RegisterKinds(int kinds) override { _kinds = kinds; }
   int EnabledKinds() const override { return _kinds; }
+  bool refuses = false;
+
   std::string Schedule(const Notification& notification) override {
+    if (refuses) throw std::runtime_error("The planner is full");
     planned[++_lastId] = notification;
     return std::to_string(_lastId);
   }
