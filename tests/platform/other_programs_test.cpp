@@ -97,6 +97,7 @@ TEST(DesktopEntry, OnlyAShownAppForJpegPicturesThatNeedsNoTerminalIsHandedOne) {
       {app + "MimeType=image/jpeg;\nTerminal=true\n", false},
       {app + "MimeType=image/jpeg;\nHidden=true\n", false},
       {app + "MimeType=image/jpeg;\nHidden=1\n", false},
+      {app + "MimeType=image/jpeg;\nNoDisplay=true\n", false},
       {"[Desktop Entry]\nType=Link\nURL=https://example.org\nExec=app %f\nMimeType=image/jpeg;\n", false},
       {"[Desktop Entry]\nExec=app %f\nMimeType=image/jpeg;\n", false},
       {"[Desktop Action Open]\nType=Application\nExec=app %f\nMimeType=image/jpeg;\n", false},

@@ -134,9 +134,9 @@ std::optional<std::string> DesktopEntry::Value(std::string_view key) const {
 }
 
 bool DesktopEntry::OpensPictures() const {
-  // A value other than "false" may mean yes.
+  // A value other than "false" may mean yes. An entry kept out of the menus is no app the user knows to be there.
   const auto isOff = [this](std::string_view key) { return Value(key).value_or("false") == "false"; };
-  if (Value("Type") != "Application" || !isOff("Hidden") || !isOff("Terminal")) return false;
+  if (Value("Type") != "Application" || !isOff("Hidden") || !isOff("NoDisplay") || !isOff("Terminal")) return false;
   const auto listed = values.find("MimeType");
   std::string_view types = listed == values.end() ? std::string_view() : std::string_view(listed->second);
   while (!types.empty()) {
