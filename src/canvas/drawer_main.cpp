@@ -227,6 +227,7 @@ void DrawerMain::HandleScreenChanged(ScreenName from, ScreenName to) {
 
 void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringCombiner) {
   _undoStack.Push(std::move(action));
+  MarkChanged();
   OnAddToUndoStack.Raise();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }

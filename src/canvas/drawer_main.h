@@ -105,6 +105,7 @@ class DrawerMain : public Singleton<DrawerMain> {
 
   // ---- Undo
 
+  // A record is a change that was made, so from then on the drawing needs saving.
   void addToUndoStack(UndoStackObject action, bool performColoringCombiner);
   void UndoLastDraw();
   void removeLastUndoStack();

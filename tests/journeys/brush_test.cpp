@@ -114,6 +114,12 @@ TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {
   EXPECT_EQ(Differences(PagePicture(), drawn), 0);
 }
 
+TEST_F(Journey, TheBrushWarmsUpWithoutLeavingAnythingToUndo) {
+  Launch();
+  EXPECT_TRUE(DrawerMain::Instance()->UndoStack().IsEmpty());
+  EXPECT_FALSE(DrawerMain::Instance()->BoolSaveNecessary());
+}
+
 TEST_F(Journey, TheBrushThicknessRoundsHalvesToEven) {
   SetScreen({800, 1400});
   Launch();

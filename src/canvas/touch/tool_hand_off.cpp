@@ -91,7 +91,6 @@ void ToolHandOff::HandleObject(ObjectEditor* editor, bool isPaletteHeld, Finger 
   } else if (isPaletteHeld && !DrawerMain::RaycastGameUI()) {
     _canvas.ActiveDrawer().DrawBegin(finger.position, kObjectSortingOrder);
     _stroke.isDrawing = true;
-    _canvas.MarkChanged();
   }
 }
 
@@ -125,10 +124,11 @@ void ToolHandOff::SendBegin() {
   _stroke.drawer->DrawBegin(_touchBeginPosition, _canvas.SortingOrder()[_stroke.drawer->SortingLayer()]++);
 }
 
+// Whatever the tool changed is in the history, and that has marked the drawing changed: a tap that fills nothing has
+// nothing to save.
 void ToolHandOff::SendEnd() {
   SendBegin();
   _stroke.drawer->DrawEnd();
-  _canvas.MarkChanged();
 }
 
 void ToolHandOff::cancelCurrentDrawingAction() {
