@@ -266,6 +266,10 @@ void DrawerMain::removeLastUndoStack() {
   if (!_undoStack.IsEmpty()) _undoStack.Pop();
 }
 
+void DrawerMain::removeLastUndoStackIf(const std::function<bool(const UndoStackObject&)>& isOfStroke) {
+  if (!_undoStack.IsEmpty() && isOfStroke(_undoStack.Records().back())) _undoStack.Pop();
+}
+
 void DrawerMain::clearUndoStack() { _undoStack.Clear(); }
 
 void DrawerMain::DropOldestUndoSteps(int count) {

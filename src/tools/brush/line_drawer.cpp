@@ -204,6 +204,11 @@ void LineDrawer::DrawEnd() {
 
 void LineDrawer::CancelCurrentDrawingAction() {
   if (auto* continuation = _line ? _line->GetNode().Get<Continuation>() : nullptr) continuation->OnCreationUndone();
+  if (_path) {
+    const Node* line = &_line->GetNode();
+    DrawerMain::Instance()->removeLastUndoStackIf(
+        [line](const auto& record) { return record.undoObject.Get() == line; });
+  }
   _path.reset();
   ReplacePreparedLine();
 }
