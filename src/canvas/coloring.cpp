@@ -125,15 +125,20 @@ Task Coloring::loadKleurplaat() {
   ZoomController::Instance()->ResetZoom();
   Canvas().SetDrawingEnabled(false);
 
-  _hasLoadFailed = !LoadPage();
-  _busyImportingColoringPage = false;
-  SetBusy(false);
-  if (_hasLoadFailed) {
-    Log::Info("Load: no kleurplaat texture..... break..");
-  } else {
+  EndLoading(LoadPage());
+  if (!_hasLoadFailed) {
     Stage().AnimateColoringPage();
     Stage().ToBakeOrNotToBake();
   }
+}
+
+// A drawing that could not be read stays as it lies on disk: the canvas keeps its empty stage and takes no paint, and
+// nothing is saved over the drawing. The user leaves with the bars, as from any page.
+void Coloring::EndLoading(bool isLoaded) {
+  _hasLoadFailed = !isLoaded;
+  _busyImportingColoringPage = false;
+  SetBusy(false);
+  if (!isLoaded) Log::Info("Load: no kleurplaat texture..... break..");
 }
 
 bool Coloring::LoadPage() {
@@ -191,8 +196,8 @@ bool Coloring::ReopenBlankPage() {
   const bool isLoaded = StageSavedBlankPage(*_currentDrawing);
   if (!isLoaded) StageNewBlankPage(*_currentDrawing);
   SelectTool("Line");
-  Canvas().SetDrawingEnabled(true);
-  SetBusy(false);
+  Canvas().SetDrawingEnabled(isLoaded);
+  EndLoading(isLoaded);
   return isLoaded;
 }
 

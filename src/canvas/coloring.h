@@ -56,6 +56,7 @@ class Coloring : public Singleton<Coloring> {
   Task loadKleurplaat();
   bool ReopenBlankPage();
   bool LoadPage();
+  void EndLoading(bool isLoaded);
   void ScanForFloodfill(const Bitmap& lineArt);
 
   std::shared_ptr<CurrentDrawingModel> _currentDrawing;

@@ -227,6 +227,7 @@ void DrawerMain::HandleScreenChanged(ScreenName from, ScreenName to) {
 
 void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringCombiner) {
   _undoStack.Push(std::move(action));
+  MarkChanged();
   OnAddToUndoStack.Raise();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }
@@ -263,6 +264,10 @@ void DrawerMain::UndoSymmetryLines(const SymmetryLines& lines) {
 
 void DrawerMain::removeLastUndoStack() {
   if (!_undoStack.IsEmpty()) _undoStack.Pop();
+}
+
+void DrawerMain::removeLastUndoStackIf(const std::function<bool(const UndoStackObject&)>& isOfStroke) {
+  if (!_undoStack.IsEmpty() && isOfStroke(_undoStack.Records().back())) _undoStack.Pop();
 }
 
 void DrawerMain::clearUndoStack() { _undoStack.Clear(); }

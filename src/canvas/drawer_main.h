@@ -3,6 +3,7 @@
 // fill tool.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,9 +106,13 @@ class DrawerMain : public Singleton<DrawerMain> {
 
   // ---- Undo
 
+  // A record is a change that was made, so from then on the drawing needs saving.
   void addToUndoStack(UndoStackObject action, bool performColoringCombiner);
   void UndoLastDraw();
   void removeLastUndoStack();
+
+  // For a stroke that is cancelled, whose step would undo nothing: pops the newest record if it is the stroke's.
+  void removeLastUndoStackIf(const std::function<bool(const UndoStackObject&)>& isOfStroke);
   void clearUndoStack();
   const UndoHistory& UndoStack() const { return _undoStack; }
 

@@ -93,9 +93,14 @@ TEST_F(BrushJourney, ASecondFingerTakesTheStrokeBack) {
   FingerUp(1);
   Wait(0.5);
   EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kWhite));
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_TRUE(Canvas().BoolCanvasClear());
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
 
   DrawAcross();
   EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kCherry));
+  Undo(*this);
+  EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kWhite)) << "the first undo takes the stroke that shows";
 }
 
 TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {
@@ -112,6 +117,12 @@ TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {
   Restart();
   OpenNewestDrawing(*this);
   EXPECT_EQ(Differences(PagePicture(), drawn), 0);
+}
+
+TEST_F(Journey, TheBrushWarmsUpWithoutLeavingAnythingToUndo) {
+  Launch();
+  EXPECT_TRUE(DrawerMain::Instance()->UndoStack().IsEmpty());
+  EXPECT_FALSE(DrawerMain::Instance()->BoolSaveNecessary());
 }
 
 TEST_F(Journey, TheBrushThicknessRoundsHalvesToEven) {

@@ -140,7 +140,7 @@ TEST_F(StrokeJourney, ATouchIsATapUntilItHasMovedFarEnoughWhichIsFurtherRightAft
     Lift();
     EXPECT_EQ(tool.TakeCalls(), calls);
   }
-  EXPECT_TRUE(Canvas().BoolSaveNecessary());
+  EXPECT_FALSE(Canvas().BoolSaveNecessary()) << "the tool made no change that could be undone";
 }
 
 TEST_F(StrokeJourney, AnEarlySecondFingerCancelsTheStrokeAndALateOneIsIgnored) {

@@ -89,6 +89,31 @@ TEST_F(MandalaJourney, EveryCopyFollowsTheFingerInBlueTurnsBlackAndIsUndoneAtOnc
   EXPECT_FALSE(IsShown("Ok"));
 }
 
+TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake) {
+  BeginStroke(*this, At(Trace(4, {0, 150}, {60, 330})));
+  ASSERT_THAT(ScreenPixel(At({40, 270})), IsNear(kBlue));
+  ASSERT_THAT(ScreenPixel(At({-40, 270})), IsNear(kBlue));
+  FingerDown(At({300, -300}), 1);
+  RunFrames(2);
+  FingerUp(0);
+  FingerUp(1);
+  Wait(0.5);
+  EXPECT_THAT(ScreenPixel(At({40, 270})), IsNear(kWhite));
+  EXPECT_THAT(ScreenPixel(At({-40, 270})), IsNear(kWhite));
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_TRUE(Canvas().BoolCanvasClear());
+
+  Draw(HalfPetal());
+  EXPECT_TRUE(IsShown("Ok"));
+  Undo(*this);
+  EXPECT_FALSE(IsInked(kOnPetal));
+  EXPECT_FALSE(IsShown("Ok"));
+  Tap("Home");
+  Wait(1);
+  EXPECT_EQ(ActiveScreen(), ScreenType::index) << "nothing to ask about";
+  EXPECT_TRUE(SavedMandalas().empty());
+}
+
 TEST_F(MandalaJourney, TheSavedPictureIsSymmetricHoldsAFillAndIsThereAfterARestart) {
   Draw(Trace(5, {200, 300}, {300, 300}));
   Undo(*this);

@@ -5,6 +5,7 @@
 #include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
+#include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
@@ -104,22 +105,45 @@ TEST_F(SavingJourney, ADrawingOpenedRightAfterLeavingAnotherIsNotClearedAway) {
   EXPECT_TRUE(CanvasBackground::Instance()->CleanColoringPageSprite());
 }
 
-TEST_F(SavingJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver) {
-  LaunchAndOpen();
-  Fill(1, kCherry);
+struct Drawing {
+  const char* name;
+  void (*make)(CanvasJourney& app);
+};
+
+class UnreadableJourney : public SavingJourney, public testing::WithParamInterface<Drawing> {};
+
+TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver) {
+  Launch();
+  GetParam().make(*this);
+  LetPaintDry(*this);
+  const Bitmap picture = PagePicture();
   GoHomeAndSave(*this);
   files.FailWhen([](FileOperation operation, const std::string& path) {
     return operation == FileOperation::Read && path.ends_with("_clean.raw");
   });
   OpenNewestDrawing(*this);
   files.StopFailing();
+  EXPECT_TRUE(Coloring::Instance()->HasLoadFailed());
   EXPECT_FALSE(Canvas().DrawingEnabled());
 
   Canvas().MarkChanged();  // As the stamp palette would.
   GoHomeAndSave(*this);
   OpenNewestDrawing(*this);
-  EXPECT_THAT(ColorOf(1), IsNear(kCherry));
+  EXPECT_TRUE(PagePicture() == picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(Of, UnreadableJourney,
+                         testing::Values(Drawing{"APage",
+                                                 [](CanvasJourney& app) {
+                                                   OpenPage(app, "lotus");
+                                                   FillWith(app, Regions().at(1), kCherry);
+                                                 }},
+                                         Drawing{"ABlankPage",
+                                                 [](CanvasJourney& app) {
+                                                   OpenBlankPage(app);
+                                                   DrawStroke(app, Trace(10, {200, 900}, {800, 1300}));
+                                                 }}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(SavingJourney, ADrawingOfAnEarlyVersionIsScaledUpToItsLineArt) {
   const Bitmap paint = Bitmap::Filled({540, 800}, kCherry.ToBytes(), TextureFormat::RGB24);

@@ -91,7 +91,6 @@ void ToolHandOff::HandleObject(ObjectEditor* editor, bool isPaletteHeld, Finger 
   } else if (isPaletteHeld && !DrawerMain::RaycastGameUI()) {
     _canvas.ActiveDrawer().DrawBegin(finger.position, kObjectSortingOrder);
     _stroke.isDrawing = true;
-    _canvas.MarkChanged();
   }
 }
 
@@ -121,18 +120,27 @@ void ToolHandOff::HandleStroke(Finger finger) {
 
 void ToolHandOff::SendBegin() {
   if (_stroke.drawer) return;
+  _stroke.before = {_canvas.UndoStack().Count(), _canvas.BoolCanvasClear(), _canvas.BoolSaveNecessary()};
   _stroke.drawer = &_canvas.ActiveDrawer();
   _stroke.drawer->DrawBegin(_touchBeginPosition, _canvas.SortingOrder()[_stroke.drawer->SortingLayer()]++);
 }
 
+// Whatever the tool changed is in the history, and that has marked the drawing changed: a tap that fills nothing has
+// nothing to save.
 void ToolHandOff::SendEnd() {
   SendBegin();
   _stroke.drawer->DrawEnd();
-  _canvas.MarkChanged();
 }
 
 void ToolHandOff::cancelCurrentDrawingAction() {
-  if (_stroke.drawer) _stroke.drawer->CancelCurrentDrawingAction();
+  if (_stroke.drawer) {
+    _stroke.drawer->CancelCurrentDrawingAction();
+    // Unless part of a long stroke was finished and stays.
+    if (_canvas.UndoStack().Count() == _stroke.before.undoSteps) {
+      _canvas.SetBoolCanvasClear(_stroke.before.isClear);
+      _canvas.SetBoolSaveNecessary(_stroke.before.needsSaving);
+    }
+  }
   ForgetStroke();
 }
 

@@ -43,11 +43,19 @@ class ToolHandOff {
   bool BoolDrawing() const { return _stroke.isDrawing; }
 
  private:
+  // What the canvas held before the stroke. A cancelled stroke takes its steps back, and leaves the flags so too.
+  struct Before {
+    int undoSteps = 0;
+    bool isClear = true;
+    bool needsSaving = false;
+  };
+
   struct Stroke {
     bool hasBegun = false;      // The finger came down on the page.
     bool isDrawing = false;     // It has moved far enough.
     bool isDragging = false;    // It holds a stamp or a text box.
     IDrawer* drawer = nullptr;  // Has been sent DrawBegin.
+    Before before;
   };
 
   bool OfferToEyeDropper(Finger finger);

@@ -1,5 +1,6 @@
 #include "mandala/drawers/master_mandala_drawer.h"
 
+#include "canvas/drawer_main.h"
 #include "mandala/mandala_creator.h"
 #include "mandala/rotation_space.h"
 
@@ -34,10 +35,13 @@ void MasterMandalaDrawer::DrawBegin(glm::vec2 touchPosition, int /*sortingOrder*
   _pointStartTouch = ScreenToRotationSpace(touchPosition);
 }
 
+std::string MasterMandalaDrawer::CurrentNamePrefix() const {
+  return fmt::format("{}-{}-", _baseLineName, _drawnLines.size());
+}
+
 void MasterMandalaDrawer::DrawStartLine() {
-  std::string namePrefix = fmt::format("{}-{}-", _baseLineName, _drawnLines.size());
-  _currentLine.emplace(namePrefix, _numberOfSymmetrySegments);
-  Creator().addLineToUndoStackBeforeAddingPoints(std::move(namePrefix), _numberOfSymmetrySegments, this);
+  _currentLine.emplace(CurrentNamePrefix(), _numberOfSymmetrySegments);
+  Creator().addLineToUndoStackBeforeAddingPoints(CurrentNamePrefix(), _numberOfSymmetrySegments, this);
 }
 
 void MasterMandalaDrawer::FinishLine(std::span<const glm::vec2> points) {
@@ -59,8 +63,14 @@ void MasterMandalaDrawer::KeepLine() {
 }
 
 void MasterMandalaDrawer::CancelCurrentDrawingAction() {
-  if (_currentLine) _currentLine->Destroy();
+  if (!_currentLine) return;
+  _currentLine->Destroy();
   _currentLine.reset();
+  // A step that undid nothing would keep the creator offering a mandala that is not there.
+  DrawerMain::Instance()->removeLastUndoStackIf([prefix = CurrentNamePrefix()](const UndoStackObject& record) {
+    return record.action == UndoAction::RemoveSymmetryLines &&
+           record.Previous<SymmetryLines>().firstPartOfLineName == prefix;
+  });
 }
 
 }  // namespace coloring

@@ -26,7 +26,7 @@ class MasterMandalaDrawer : public Component, public IDrawer {
 
   void DrawBegin(glm::vec2 touchPosition, int sortingOrder) override;
 
-  // The line's number is used again, and its undo record stays.
+  // The line's number is used again, and its undo record is taken back.
   void CancelCurrentDrawingAction() override;
 
   float LineThickness() const;
@@ -57,6 +57,7 @@ class MasterMandalaDrawer : public Component, public IDrawer {
 
  private:
   void HandleChangeInNumberOfSegments(int number);
+  std::string CurrentNamePrefix() const;  // Of the copies' names.
 
   std::string _baseLineName;
   int _numberOfSymmetrySegments = 1;

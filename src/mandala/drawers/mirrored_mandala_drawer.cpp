@@ -46,9 +46,10 @@ void MirroredMandalaDrawer::DrawEnd() {
   MakeLastTwinExact();
 }
 
+// The twin's record lies on top, and each takes back its own.
 void MirroredMandalaDrawer::CancelCurrentDrawingAction() {
-  _normalDrawer.CancelCurrentDrawingAction();
   _mirroredDrawer.CancelCurrentDrawingAction();
+  _normalDrawer.CancelCurrentDrawingAction();
 }
 
 glm::vec2 MirroredMandalaDrawer::Reflected(glm::vec2 point) const {

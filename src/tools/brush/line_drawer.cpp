@@ -72,8 +72,9 @@ void LineDrawer::InitDrawer() {
   _path.reset();
   SetThickness();
   PrepareLine();
-  if (!std::exchange(_warmUpDone, true)) {
+  if (!_warmUpDone) {
     WarmUp();
+    _warmUpDone = true;
     InitDrawer();
   }
 }
@@ -147,7 +148,10 @@ void LineDrawer::StartLine(StrokePath path) {
   node.SetScale(1.f / _config.parentTransform->WorldScale());
   node.SetPosition({0, 0});
   node.SetSorting(sorting_layer::kBackground, _sortingOrderStartTouch);
-  DrawerMain::Instance()->addToUndoStack({.undoObject = node, .action = UndoAction::CreateObject}, true);
+  // The warm-up's lines are nobody's drawing, and are gone before anyone could undo them.
+  if (_warmUpDone) {
+    DrawerMain::Instance()->addToUndoStack({.undoObject = node, .action = UndoAction::CreateObject}, true);
+  }
 }
 
 void LineDrawer::DrawMove(glm::vec2 touchPosition) {
@@ -200,6 +204,11 @@ void LineDrawer::DrawEnd() {
 
 void LineDrawer::CancelCurrentDrawingAction() {
   if (auto* continuation = _line ? _line->GetNode().Get<Continuation>() : nullptr) continuation->OnCreationUndone();
+  if (_path) {
+    const Node* line = &_line->GetNode();
+    DrawerMain::Instance()->removeLastUndoStackIf(
+        [line](const auto& record) { return record.undoObject.Get() == line; });
+  }
   _path.reset();
   ReplacePreparedLine();
 }

@@ -1,5 +1,6 @@
 // Home, OK, the finish and the back key, under each of the remote variants.
 #include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
 #include "canvas/zoom_controller.h"
 #include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
@@ -49,6 +50,37 @@ TEST_F(Leaving, AnUntouchedPageOffersOnlyHomeWhichDoesNotAsk) {
   Wait(2);
   EXPECT_FALSE(IsShown("BottomBar"));
 }
+
+// Deep inside a line, where a tap cannot slip off it into a region.
+glm::ivec2 AmidALine() {
+  PixelMask core = Coloring::Instance()->BoolReadingColor();
+  for (int step = 0; step < 5; ++step) core = core.Interior();
+  const std::vector<PixelRun> runs = core.Runs();
+  if (runs.empty()) return {};
+  const PixelRun& run = runs[runs.size() / 2];
+  return {(run.begin + run.end) / 2, run.y};
+}
+
+class QuietLeaving : public Leaving, public testing::WithParamInterface<const char*> {};
+
+TEST_P(QuietLeaving, ATapThatFillsNothingLeavesNothingToSave) {
+  SetRemoteValues(GetParam());
+  LaunchAndOpen();
+  const glm::ivec2 line = AmidALine();
+  ASSERT_NE(line, glm::ivec2(0));
+  TapPage(*this, line);
+  LetPaintDry(*this);
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+
+  Tap("Home");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Question"));
+  EXPECT_EQ(DrawingsOnceHome(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(With, QuietLeaving, testing::Values("{}", R"({"showAskForSavePopup": false})"),
+                         [](const auto& test) { return test.index == 0 ? "TheQuestion" : "NoQuestion"; });
 
 TEST_F(Leaving, YesSavesAndTheNextPageStartsWithoutOkAndUndo) {
   StartColoring();
