@@ -133,12 +133,14 @@ Task Coloring::loadKleurplaat() {
 }
 
 // A drawing that could not be read stays as it lies on disk: the canvas keeps its empty stage and takes no paint, and
-// nothing is saved over the drawing. The user leaves with the bars, as from any page.
+// nothing is saved over the drawing. The user is told, and leaves with the bars, as from any page.
 void Coloring::EndLoading(bool isLoaded) {
   _hasLoadFailed = !isLoaded;
   _busyImportingColoringPage = false;
   SetBusy(false);
-  if (!isLoaded) Log::Info("Load: no kleurplaat texture..... break..");
+  if (isLoaded) return;
+  Log::Info("Load: no kleurplaat texture..... break..");
+  PopupLayer::Get().ShowNotificationBasedOnTerm("Popup_message_open_failed");
 }
 
 bool Coloring::LoadPage() {

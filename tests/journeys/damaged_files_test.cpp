@@ -78,7 +78,9 @@ class DamagedFileJourney : public CanvasJourney, public testing::WithParamInterf
     }
     Tap(drawing);
     WaitForCanvas(*this);
-    const auto picture = Coloring::Instance()->HasLoadFailed() ? std::nullopt : std::optional(PagePicture());
+    const bool isLoaded = !Coloring::Instance()->HasLoadFailed();
+    const auto picture = isLoaded ? std::optional(PagePicture()) : std::nullopt;
+    if (!isLoaded) Back();  // The notice that it could not be opened.
     GoHomeAndSave(*this);
     return picture;
   }

@@ -1,6 +1,7 @@
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "engine/gfx/image_codec.h"
+#include "engine/text/localization.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
@@ -125,6 +126,10 @@ TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSaved
   files.StopFailing();
   EXPECT_TRUE(Coloring::Instance()->HasLoadFailed());
   EXPECT_FALSE(Canvas().DrawingEnabled());
+  Wait(1);
+  EXPECT_THAT(ShownTexts(), testing::Contains(Localization::Text("Popup_message_open_failed")));
+  Back();
+  Wait(0.5);
 
   Canvas().MarkChanged();  // As the stamp palette would.
   GoHomeAndSave(*this);
