@@ -1,6 +1,7 @@
 #include "canvas/drawer_main.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/remote/remote_settings.h"
+#include "harness/steps/canvas.h"
 #include "journeys/journey.h"
 #include "ui/popups/popup_manager.h"
 
@@ -61,6 +62,22 @@ TEST_F(Popups, TheBackKeyClosesAPopupThenLeavesAScreenThenQuitsButNotInHaste) {
   EXPECT_FALSE(HasAskedToQuit());
   BackAndWait();
   EXPECT_TRUE(HasAskedToQuit());
+}
+
+TEST_F(Popups, TheFirstBackOnTheIndexQuitsThoughACategoryWasLeftOpenBehindIt) {
+  const std::pair<const char*, Action> ways[] = {
+      {"back from the gallery", [this] { OpenGallery(*this), Back(); }},
+      {"home from a page of a category", [this] { OpenPage(*this, "owl"), GoHomeAndSave(*this); }},
+  };
+  LaunchAndAccept();
+  for (const auto& [way, toTheIndex] : ways) {
+    toTheIndex();
+    Wait(2.5);
+    ASSERT_EQ(Navigator::Get().ActiveScreen(), ScreenType::index) << way;
+    BackAndWait();
+    EXPECT_TRUE(HasAskedToQuit()) << way;
+    Restart();
+  }
 }
 
 TEST_F(Popups, TheExitPromotionQuitsWhenItIsDeclined) {
