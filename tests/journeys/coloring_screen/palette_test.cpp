@@ -49,6 +49,30 @@ TEST_F(Palette, ASwatchComesBackWithItsDrawingOnly) {
   EXPECT_EQ(ColorAfter("Swatch"), kept);
 }
 
+TEST_F(Palette, ASwatchIsMarkedOnlyWhileItsColourIsInUseSoTheEraserGivesBackTheColourPickedSince) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  const Color32 kept = ColorAfter("Family3");
+  TapAndLetSlide(*this, "SwatchPlus");
+  const Node& check = *ShownNode("Swatch").FindDescendant("Check");
+  const std::pair<const char*, Action> pickers[] = {
+      {"the free picker",
+       [this] { TapAndLetSlide(*this, "Rainbow"), Tap("PickerSquare"), TapAndLetSlide(*this, "ApplyColor"); }},
+      {"the eyedropper", [this] { Hold(OnScreen(regions[1]), 0.7); }},
+  };
+  for (const auto& [picker, pick] : pickers) {
+    ASSERT_EQ(ColorAfter("Swatch"), kept);
+    ASSERT_TRUE(IsShown(check));
+    pick();
+    const Color32 picked = Canvas().CurColor().ToBytes();
+    ASSERT_NE(picked, kept) << picker;
+    EXPECT_FALSE(IsShown(check)) << picker;
+    Tap("Eraser");
+    Tap("Eraser");
+    EXPECT_EQ(Canvas().CurColor().ToBytes(), picked) << picker;
+  }
+}
+
 TEST(ColorHistory, SkipsUnreadableAndRepeatedItems) {
   EXPECT_EQ(FormatColorHistory(ParseColorHistory("FF0000FF,,nonsense,FF0000FF,GG0000FF,FFFFFF80")),
             "FF0000FF,FFFFFF80");
