@@ -157,31 +157,14 @@ TEST_F(Popups, EveryPopupThatIsStillInUseHasAPanelThatCanBeClosed) {
   LaunchAndAccept();
   for (int i = 0; i < static_cast<int>(PopupType::none); ++i) {
     const auto type = static_cast<PopupType>(i);
-    if (type == PopupType::FacebookShareApp_Deprecated) continue;
+    // The free colour picker is the coloring screen's own panel, not one of this layer.
+    if (type == PopupType::FacebookShareApp_Deprecated || type == PopupType::ColorPicker) continue;
     PopupLayer::Get().OpenPopup(type);
     Wait(0.3);
     ASSERT_EQ(Open(), type) << NameOf(type);
     Tap("Close");
     EXPECT_EQ(Open(), PopupType::none) << NameOf(type);
   }
-}
-
-TEST_F(Popups, ThePickerPopupStartsFromTheCurrentColourAndAppliesTheNewOne) {
-  LaunchAndAccept();
-  Tap("IndexBlank");
-  Wait(1);
-  const Color before = DrawerMain::Instance()->CurColor();
-  const auto pick = [this](const std::string& control) {
-    PopupManager::instance()->ShowColorPicker(true);
-    Wait(0.3);
-    Tap(control);
-    Tap("ApplyColor");
-    Wait(0.3);
-    EXPECT_EQ(Open(), PopupType::none);
-    return DrawerMain::Instance()->CurColor();
-  };
-  EXPECT_EQ(pick("PickerKeep"), before);
-  EXPECT_NEAR(pick("PickerHue").ToHsv().h, 0.5f, 0.02f);
 }
 
 TEST_F(Popups, AnAppWithoutAnIconEndsTheSpecificPromotionForTheRun) {

@@ -34,6 +34,21 @@ TEST_F(Palette, ThePickersColorCountsOnceItIsApplied) {
   EXPECT_EQ(cyan.a, 255);
 }
 
+TEST_F(Palette, ThePickerStartsFromTheCurrentColourOnABlankPageToo) {
+  Launch();
+  OpenBlankPage(*this);
+  const Color32 before = Canvas().CurColor().ToBytes();
+  const auto pick = [this](const std::string& control) {
+    TapAndLetSlide(*this, "Rainbow");
+    Tap(control);
+    const Color32 applied = ColorAfter("ApplyColor");
+    EXPECT_FALSE(IsShown("ColorPickerPopup"));
+    return applied;
+  };
+  EXPECT_EQ(pick("PickerKeep"), before);
+  EXPECT_NEAR(Color::FromBytes(pick("PickerHue")).ToHsv().h, 0.5f, 0.02f);
+}
+
 TEST_F(Palette, ASwatchComesBackWithItsDrawingOnly) {
   LaunchAndOpen();
   const Color32 kept = ColorAfter("Family3");
