@@ -10,11 +10,13 @@
 #include "app/screens/screen_transitions.h"
 #include "app/screens/splash_screen.h"
 #include "app/screens/stamps_and_texts.h"
+#include "app/theme.h"
 #include "app/wiring/foundation.h"
 #include "app/wiring/services.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "catalogue/startup/app_start_delayed_method_handler.h"
 #include "catalogue/startup/loading_app.h"
+#include "engine/gfx/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/touch_area.h"
 #include "foundation/scene_layers.h"
@@ -78,6 +80,8 @@ void BuildMainScene(Node& scene) {
 
 void StartApp() {
   Layers::DefineSortingLayers(sorting_layer::kBackToFront);
+  // Beside the app, in a window wider or taller than it, lies more of its paper.
+  Renderer::SetBandColor(theme::kPaper);
   Scene::Define(std::string(LoadingApp::kLoadingScene), BuildLoadingScene);
   Scene::Define(std::string(LoadingApp::kMainScene), BuildMainScene);
   Scene::Load(LoadingApp::kLoadingScene);

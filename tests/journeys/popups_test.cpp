@@ -1,6 +1,7 @@
 #include "canvas/drawer_main.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/remote/remote_settings.h"
+#include "harness/steps/canvas.h"
 #include "journeys/journey.h"
 #include "ui/popups/popup_manager.h"
 
@@ -61,6 +62,22 @@ TEST_F(Popups, TheBackKeyClosesAPopupThenLeavesAScreenThenQuitsButNotInHaste) {
   EXPECT_FALSE(HasAskedToQuit());
   BackAndWait();
   EXPECT_TRUE(HasAskedToQuit());
+}
+
+TEST_F(Popups, TheFirstBackOnTheIndexQuitsThoughACategoryWasLeftOpenBehindIt) {
+  const std::pair<const char*, Action> ways[] = {
+      {"back from the gallery", [this] { OpenGallery(*this), Back(); }},
+      {"home from a page of a category", [this] { OpenPage(*this, "owl"), GoHomeAndSave(*this); }},
+  };
+  LaunchAndAccept();
+  for (const auto& [way, toTheIndex] : ways) {
+    toTheIndex();
+    Wait(2.5);
+    ASSERT_EQ(Navigator::Get().ActiveScreen(), ScreenType::index) << way;
+    BackAndWait();
+    EXPECT_TRUE(HasAskedToQuit()) << way;
+    Restart();
+  }
 }
 
 TEST_F(Popups, TheExitPromotionQuitsWhenItIsDeclined) {
@@ -140,31 +157,14 @@ TEST_F(Popups, EveryPopupThatIsStillInUseHasAPanelThatCanBeClosed) {
   LaunchAndAccept();
   for (int i = 0; i < static_cast<int>(PopupType::none); ++i) {
     const auto type = static_cast<PopupType>(i);
-    if (type == PopupType::FacebookShareApp_Deprecated) continue;
+    // The free colour picker is the coloring screen's own panel, not one of this layer.
+    if (type == PopupType::FacebookShareApp_Deprecated || type == PopupType::ColorPicker) continue;
     PopupLayer::Get().OpenPopup(type);
     Wait(0.3);
     ASSERT_EQ(Open(), type) << NameOf(type);
     Tap("Close");
     EXPECT_EQ(Open(), PopupType::none) << NameOf(type);
   }
-}
-
-TEST_F(Popups, ThePickerPopupStartsFromTheCurrentColourAndAppliesTheNewOne) {
-  LaunchAndAccept();
-  Tap("IndexBlank");
-  Wait(1);
-  const Color before = DrawerMain::Instance()->CurColor();
-  const auto pick = [this](const std::string& control) {
-    PopupManager::instance()->ShowColorPicker(true);
-    Wait(0.3);
-    Tap(control);
-    Tap("ApplyColor");
-    Wait(0.3);
-    EXPECT_EQ(Open(), PopupType::none);
-    return DrawerMain::Instance()->CurColor();
-  };
-  EXPECT_EQ(pick("PickerKeep"), before);
-  EXPECT_NEAR(pick("PickerHue").ToHsv().h, 0.5f, 0.02f);
 }
 
 TEST_F(Popups, AnAppWithoutAnIconEndsTheSpecificPromotionForTheRun) {

@@ -2,7 +2,6 @@
 
 #include "app/kit/dialog.h"
 #include "app/kit/shapes.h"
-#include "app/screens/coloring/panels.h"
 #include "canvas/coloring.h"
 #include "engine/scene/animator.h"
 #include "foundation/ports/navigator.h"
@@ -130,7 +129,6 @@ Popups BuildPopups(Node& popupRoot) {
   AddUpdateNotification(layer);
   AddZoomExplanation(layer);
   AddExampleVideo(layer);
-  BuildColorPickerPopup(layer);
   AddSpecificApp(layer, config);
 
   return {layer, *config.popupPrivacyPolicy, layer.Add<PopupManager>(config)};

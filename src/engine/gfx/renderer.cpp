@@ -14,8 +14,6 @@
 namespace coloring {
 namespace {
 
-constexpr Color kLetterbox = kBlack;
-
 struct ScreenState {
   const TexturePtr& Shown() const { return afterEffect ? afterEffect : picture.GetTexture(); }
 
@@ -25,6 +23,7 @@ struct ScreenState {
   bool hasNewFrame = false;
 };
 PerRun<ScreenState> screen;
+PerRun<Color> bandColor{kBlack};
 
 // A texture cannot be sampled while it is drawn into.
 bool Samples(const Material* material, const TexturePtr& texture) {
@@ -68,10 +67,12 @@ bool Renderer::DrawFrame() {
   return std::exchange(screen->hasNewFrame, false);
 }
 
+void Renderer::SetBandColor(Color color) { *bandColor = color.WithAlpha(1); }
+
 void Renderer::Present(PixelRect windowViewport) {
   if (windowViewport.IsEmpty()) return;
   Painter painter(windowViewport.Max());
-  painter.Clear({{}, glm::ivec2(Bitmap::kMaxSide)}, kLetterbox);
+  painter.Clear({{}, glm::ivec2(Bitmap::kMaxSide)}, *bandColor);
   // Below half size, bilinear filtering alone skips pixels.
   const Material shrink("shrink");
   painter.Stretch(*screen->Shown(), windowViewport, windowViewport.size.y * 2 < Screen::Height() ? &shrink : nullptr);

@@ -17,6 +17,8 @@ class Renderer {
 
   // Shows the screen's texture, smoothly scaled, in that part of the default framebuffer, and clears the rest.
   static void Present(PixelRect windowViewport);
+  // The colour of that rest, in a window of another shape than the screen. Black until it is set.
+  static void SetBandColor(Color color);
 
   // These draw the frame first, if it is out of date. The screen is opaque: the bitmap is RGB24.
   static Bitmap ReadScreen();

@@ -13,8 +13,12 @@ void ShareOnFinishController::Config::ShowThoseInstalled() const {
 }
 
 void ShareOnFinishController::SharePageWithMethod(const std::string& method) {
+  ShareOpenDrawing(method, action_category::kShareOnFinish);
+}
+
+void ShareOnFinishController::ShareOpenDrawing(const std::string& method, std::string_view category) {
   SaveLoad::Instance()->ShareOnNextFrame(method);
-  AnalyticsHandler::LogAction(action_category::kShareOnFinish, "Share Button " + method);
+  AnalyticsHandler::LogAction(category, "Share Button " + method);
 }
 
 void ShareOnFinishController::TryPuzzle() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -20,6 +21,8 @@ class ShareOnFinishController : public Component {
   explicit ShareOnFinishController(Config config) : _config(std::move(config)) {}
 
   static void SharePageWithMethod(const std::string& method);
+  // Shares the open drawing in that way, and reports the button under the analytics category of the screen it is on.
+  static void ShareOpenDrawing(const std::string& method, std::string_view category);
   static void TryPuzzle();
 
  private:

@@ -26,7 +26,8 @@ void WindowManager::handleBackButton() {
     BackFromCanvas();
   } else if (_activeScreen == ScreenType::MandalCreator) {
     MandalaCreator::Instance()->handleHomeButtonWhenCreating();
-  } else if (catalogue.IsCategoryOpen() && _activeScreen != ScreenType::selectsaveddrawingpage) {
+  } else if (_activeScreen == ScreenType::selectcoloringpage && catalogue.IsCategoryOpen()) {
+    // Only here is the open category in sight; one left open behind the index is not what the key is for.
     catalogue.GoToCategoryOverview();
   } else if (_activeScreen == ScreenType::index) {
     BackFromIndex();

@@ -1,7 +1,6 @@
 #include "ui/panels/finish_popup_view.h"
 
 #include "foundation/analytics/analytics_handler.h"
-#include "foundation/storage/save_load.h"
 #include "services/sharing/puzzle.h"
 #include "ui/panels/popup_view.h"
 #include "ui/shell/ui2020_main_controller.h"
@@ -13,8 +12,7 @@ using action_category::kFinishPopup;
 void FinishPopupView::OnCreate() { _config.appButtons.ShowThoseInstalled(); }
 
 void FinishPopupView::SharePageWithMethod(const std::string& method) {
-  SaveLoad::Instance()->ShareOnNextFrame(method);
-  AnalyticsHandler::LogAction(kFinishPopup, "Share Button " + method);
+  ShareOnFinishController::ShareOpenDrawing(method, kFinishPopup);
 }
 
 void FinishPopupView::ClosePopup() {

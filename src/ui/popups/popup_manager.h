@@ -71,7 +71,6 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
   void ShowNotificationPopup(bool show) { ShowOrClose(PopupType::Notification, show); }
   void ShowExampleYoutubePopup(bool show) { ShowOrClose(PopupType::ExampleYoutube, show); }
   void ShowMakeColoringPageFromMandala(bool show);
-  void ShowColorPicker(bool show) { ShowOrClose(PopupType::ColorPicker, show); }
 
   void ShowReviewClean();
   void BtnRateApp();

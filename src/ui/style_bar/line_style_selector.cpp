@@ -3,9 +3,17 @@
 #include "canvas/drawer_main.h"
 #include "engine/gfx/image.h"
 #include "tools/brush/line_drawer.h"
+#include "tools/brush/set_example_line_texture.h"
 #include "ui/navigation/window_manager.h"
 
 namespace coloring {
+namespace {
+
+void ShowStyle(const Image& preview, const Node& styleExample) {
+  preview.GetNode().Get<SetExampleLineTexture>()->setTexture(styleExample);
+}
+
+}  // namespace
 
 void LineStyleSelectorView::OnStart() {
   setColorsOfExampleImages();
@@ -24,9 +32,9 @@ void LineStyleSelectorView::HandleClickSetLineThickness(int thickness) {
   LineDrawer::Instance()->SetLineThicknessPromilOffScreenHeight(thickness);
 }
 
-void LineStyleSelectorView::SetStyleOfSizeButtons(const Sprite& sprite) {
+void LineStyleSelectorView::SetStyleOfSizeButtons(const Node& styleExample) {
   for (const Handle<Image>& image : _config.sizeButtons) {
-    if (image) image->SetSprite(sprite);
+    if (image) ShowStyle(*image, styleExample);
   }
 }
 
@@ -42,6 +50,6 @@ void lineSettingsButton::OnCreate() { DrawerMain::OnColorChange.Subscribe(this, 
 
 void lineSettingsButton::ChangeColor() { _exampleImage->SetColor(DrawerMain::Instance()->CurColor()); }
 
-void lineSettingsButton::setImage(const Sprite& sprite) { _exampleImage->SetSprite(sprite); }
+void lineSettingsButton::setImage(const Node& styleExample) { ShowStyle(*_exampleImage, styleExample); }
 
 }  // namespace coloring

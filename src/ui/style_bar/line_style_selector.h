@@ -1,10 +1,10 @@
-// The settings bar's choice of brush styles and sizes, with examples in the current colour.
+// The settings bar's choice of brush styles and sizes, with examples in the current colour. The size buttons' examples
+// and the settings button's carry a SetExampleLineTexture, which shows the chosen style's example.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/sprite.h"
 #include "engine/scene/component.h"
 
 namespace coloring {
@@ -23,7 +23,7 @@ class LineStyleSelectorView : public Component {
   void HandleClickSetLineMaterial(std::string_view material);
   void HandleClickSetLineSizePercentage(int percentage);
   void HandleClickSetLineThickness(int thickness);  // In thousandths of the screen's height.
-  void SetStyleOfSizeButtons(const Sprite& sprite);
+  void SetStyleOfSizeButtons(const Node& styleExample);
   void setColorsOfExampleImages();
 
  private:
@@ -38,7 +38,7 @@ class lineSettingsButton : public Component {
   explicit lineSettingsButton(Handle<Image> exampleImage) : _exampleImage(std::move(exampleImage)) {}
 
   void ChangeColor();
-  void setImage(const Sprite& sprite);
+  void setImage(const Node& styleExample);
 
  private:
   void OnCreate() override;

@@ -23,6 +23,10 @@ void SwatchColorButtonView::OnCreate() {
   OnSwatchButtonActivated.Subscribe(this, [this](const SwatchColorButtonView& chosen) {
     if (&chosen != this) ShowInactive();
   });
+  // Marked only while its colour is in use, or the end of erasing would bring back a colour replaced since.
+  DrawerMain::OnColorChange.Subscribe(this, [this] {
+    if (DrawerMain::Instance()->CurColor().ToBytes() != _color) ShowInactive();
+  });
 }
 
 void SwatchColorButtonView::SetColorToColor(Color color) {

@@ -73,8 +73,9 @@ void ToolButtonView::handleDrawingModeChange(DrawingModes mode) {
   _config.activeIndicator->SetActive(mode == _config.modeOfThisButton);
 }
 
+// Showing it again is the menu's part, which knows whether it is the active tool.
 void ToolButtonView::hideIfCurrentPageIsClearPage(const PagePtr& model) {
-  if (model) GetNode().SetActive(!model->IsClearColoringPage());
+  if (model && model->IsClearColoringPage()) GetNode().SetActive(false);
 }
 
 }  // namespace coloring

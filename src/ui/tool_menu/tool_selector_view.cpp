@@ -70,13 +70,20 @@ void ToolSelectorView::SwitchToolButtonToMode(DrawingModes mode) {
 }
 
 void ToolSelectorView::SwitchToolButton(const Node& activeButton) {
-  const auto offer = [&](Node& button, bool isEnabled) { button.SetActive(isEnabled && &button != &activeButton); };
+  _activeButton = activeButton;
+  OfferTheOtherTools();
+  _config.activeToolImage->SetSprite(activeButton.GetInChildren<Image>()->GetSprite());
+  CollapseToolsMenu();
+}
+
+void ToolSelectorView::OfferTheOtherTools() {
+  const auto offer = [&](Node& button, bool isEnabled) {
+    button.SetActive(isEnabled && &button != _activeButton.Get());
+  };
   offer(*_config.fillButton, _isFillToolEnabled);
   offer(*_config.lineButton, _isLineToolEnabled);
   offer(*_config.stampButton, true);
   offer(*_config.textButton, true);
-  _config.activeToolImage->SetSprite(activeButton.GetInChildren<Image>()->GetSprite());
-  CollapseToolsMenu();
 }
 
 void ToolSelectorView::ONNewDrawingStarted(const PagePtr& model) {
@@ -87,12 +94,12 @@ void ToolSelectorView::ONNewDrawingStarted(const PagePtr& model) {
 
 void ToolSelectorView::EnableFillTool(bool enableOrDisable) {
   _isFillToolEnabled = enableOrDisable;
-  _config.fillButton->SetActive(enableOrDisable);
+  OfferTheOtherTools();
 }
 
 void ToolSelectorView::EnableLineTool(bool enableOrDisable) {
   _isLineToolEnabled = enableOrDisable;
-  _config.lineButton->SetActive(enableOrDisable);
+  OfferTheOtherTools();
 }
 
 }  // namespace coloring

@@ -42,8 +42,11 @@ class ToolSelectorView : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  // A tool is in the menu when the page offers it and it is not the active one.
+  void OfferTheOtherTools();
 
   Config _config;
+  Handle<const Node> _activeButton;  // Stays while the eraser is on, for that is no tool of the menu.
   bool _isExpanded = false;
   bool _isFillToolEnabled = false;
   bool _isLineToolEnabled = true;

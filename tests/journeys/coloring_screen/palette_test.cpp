@@ -34,6 +34,21 @@ TEST_F(Palette, ThePickersColorCountsOnceItIsApplied) {
   EXPECT_EQ(cyan.a, 255);
 }
 
+TEST_F(Palette, ThePickerStartsFromTheCurrentColourOnABlankPageToo) {
+  Launch();
+  OpenBlankPage(*this);
+  const Color32 before = Canvas().CurColor().ToBytes();
+  const auto pick = [this](const std::string& control) {
+    TapAndLetSlide(*this, "Rainbow");
+    Tap(control);
+    const Color32 applied = ColorAfter("ApplyColor");
+    EXPECT_FALSE(IsShown("ColorPickerPopup"));
+    return applied;
+  };
+  EXPECT_EQ(pick("PickerKeep"), before);
+  EXPECT_NEAR(Color::FromBytes(pick("PickerHue")).ToHsv().h, 0.5f, 0.02f);
+}
+
 TEST_F(Palette, ASwatchComesBackWithItsDrawingOnly) {
   LaunchAndOpen();
   const Color32 kept = ColorAfter("Family3");
@@ -47,6 +62,30 @@ TEST_F(Palette, ASwatchComesBackWithItsDrawingOnly) {
   OpenNewestDrawing(*this);
   EXPECT_NE(Canvas().CurColor().ToBytes(), kept);
   EXPECT_EQ(ColorAfter("Swatch"), kept);
+}
+
+TEST_F(Palette, ASwatchIsMarkedOnlyWhileItsColourIsInUseSoTheEraserGivesBackTheColourPickedSince) {
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  const Color32 kept = ColorAfter("Family3");
+  TapAndLetSlide(*this, "SwatchPlus");
+  const Node& check = *ShownNode("Swatch").FindDescendant("Check");
+  const std::pair<const char*, Action> pickers[] = {
+      {"the free picker",
+       [this] { TapAndLetSlide(*this, "Rainbow"), Tap("PickerSquare"), TapAndLetSlide(*this, "ApplyColor"); }},
+      {"the eyedropper", [this] { Hold(OnScreen(regions[1]), 0.7); }},
+  };
+  for (const auto& [picker, pick] : pickers) {
+    ASSERT_EQ(ColorAfter("Swatch"), kept);
+    ASSERT_TRUE(IsShown(check));
+    pick();
+    const Color32 picked = Canvas().CurColor().ToBytes();
+    ASSERT_NE(picked, kept) << picker;
+    EXPECT_FALSE(IsShown(check)) << picker;
+    Tap("Eraser");
+    Tap("Eraser");
+    EXPECT_EQ(Canvas().CurColor().ToBytes(), picked) << picker;
+  }
 }
 
 TEST(ColorHistory, SkipsUnreadableAndRepeatedItems) {

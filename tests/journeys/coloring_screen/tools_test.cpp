@@ -1,4 +1,6 @@
 // The tool menu, the settings bar and the eraser.
+#include "engine/core/application.h"
+#include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 #include "tools/brush/line_drawer.h"
 #include "tools/fill/fill_drawer.h"
@@ -65,6 +67,25 @@ TEST_F(ToolBars, ABlankPageHasTheBrushWhateverTheSettingsAndNoWayToTheFillTool) 
   BottomBarController::Instance()->ShowBarForTextTool("fontbar");
   EXPECT_FALSE(IsShown("BackToFill"));
   EXPECT_THAT(ToolsInMenu(), ElementsAre("ToolLine", "ToolStamp"));
+}
+
+TEST_F(ToolBars, EveryPageOffersTheToolsThatAreNotActive) {
+  Launch();
+  const auto expectOffers = [this](DrawingModes active, const std::vector<std::string>& others, const char* page) {
+    EXPECT_EQ(Canvas().ActiveDrawingMode(), active) << page;
+    EXPECT_EQ(ToolsInMenu(), others) << page;
+    ChooseTool(*this, "ToolText");
+  };
+  OpenBlankPage(*this);
+  expectOffers(DrawingModes::line, {"ToolStamp", "ToolText"}, "a new blank page");
+  ChooseTool(*this, "ToolLine");
+  DrawStroke(*this, Trace(8, glm::vec2(Screen::Size()) / 3.f, glm::vec2(Screen::Size()) / 2.f));
+  GoHomeAndSave(*this);
+  OpenNewestDrawing(*this);
+  expectOffers(DrawingModes::line, {"ToolStamp", "ToolText"}, "a blank page reopened");
+  GoHomeAndSave(*this);
+  OpenPage(*this, "lotus");
+  expectOffers(DrawingModes::fill, {"ToolLine", "ToolStamp", "ToolText"}, "a built-in page");
 }
 
 TEST_F(ToolBars, TheMenuAndTheSettingsBarCloseWhenTheUserMovesOn) {

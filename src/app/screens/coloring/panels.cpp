@@ -4,12 +4,9 @@
 #include "app/kit/shapes.h"
 #include "app/screens/coloring/color_picker_control.h"
 #include "app/screens/coloring/finish.h"
-#include "canvas/drawer_main.h"
 #include "ui/palette/color_picker_view.h"
 #include "ui/panels/popup_controller.h"
 #include "ui/panels/popup_view.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/shell/bottom_bar_controller.h"
 
 namespace coloring {
 namespace {
@@ -24,20 +21,13 @@ void AddQuestion(Node& container, PopupController::Config& config) {
   config.YesNoPopupPanel = dialog.Card();
 }
 
-ColorPickerView& FillWithPicker(kit::Dialog& dialog, Node& popup, Action afterApplying = {}) {
-  dialog.Title("Coloring_picker_title");
-  auto& view = dialog.Card().Add<ColorPickerView>(AddColorPickerControl(dialog, popup));
-  dialog.Pill("ApplyColor", {"Coloring_picker_apply", theme::kTeal}, [&view, afterApplying = std::move(afterApplying)] {
-    view.ApplyColor();
-    if (afterApplying) afterApplying();
-  });
-  return view;
-}
-
 void AddColorPicker(Node& container, PopupController::Config& config) {
   kit::Dialog dialog(container, "ColorPickerPopup");
   dialog.CloseButton([view = config.pUView] { view->tryCloseCurrentlyOpenPopup(); });
-  config.colorPickerView = FillWithPicker(dialog, container);
+  dialog.Title("Coloring_picker_title");
+  auto& view = dialog.Card().Add<ColorPickerView>(AddColorPickerControl(dialog, container));
+  dialog.Pill("ApplyColor", {"Coloring_picker_apply", theme::kTeal}, [&view] { view.ApplyColor(); });
+  config.colorPickerView = view;
   config.ColorPickerPopupPanel = dialog.Card();
 }
 
@@ -55,19 +45,6 @@ void BuildPanels(Node& parent, Node& controllers) {
   // What is on a panel is created when the panel first opens.
   for (Node* panel : container.Children()) panel->SetActive(false);
   controllers.Add<PopupController>(config);
-}
-
-void BuildColorPickerPopup(Node& popupLayer) {
-  kit::Dialog dialog = kit::AddPopup(popupLayer, PopupType::ColorPicker);
-  ColorPickerView& view = FillWithPicker(dialog, *dialog.Card().Parent(), kit::Closes(PopupType::ColorPicker));
-  PopupManager::OnBeforeOpenPopup.Subscribe(&view, [&view](PopupType type) {
-    if (type != PopupType::ColorPicker) return;
-    view.SetColor(DrawerMain::Instance()->CurColor());
-    *ColorPickerView::HandleColorPicked = [](Color color) {
-      BottomBarController::Instance()->DisableEraserIfEnabled(false);
-      BottomBarController::Instance()->HandleColorSelectedByColorPicker(color);
-    };
-  });
 }
 
 }  // namespace coloring

@@ -7,7 +7,4 @@ class Node;
 
 void BuildPanels(Node& parent, Node& controllers);
 
-// The same picker as a popup of the popup layer, for a layout that opens it through PopupManager::ShowColorPicker.
-void BuildColorPickerPopup(Node& popupLayer);
-
 }  // namespace coloring

@@ -7,6 +7,7 @@
 #include "app/kit/text.h"
 #include "app/screens/coloring/bar_layout.h"
 #include "tools/brush/line_style.h"
+#include "tools/brush/set_example_line_texture.h"
 #include "tools/gradient/gradient_painter.h"
 #include "ui/navigation/window_manager.h"
 #include "ui/style_bar/extend_bar_view.h"
@@ -115,11 +116,12 @@ gradientSelectorView& AddGradientSelector(Node& track) {
 // A row of choices of which the one tapped last wears a ring.
 class BrushChoices {
  public:
-  Button& Add(Node& card, std::string name, int row, float place, float exampleSize) {
+  Button& Add(Node& card, std::string name, int row, float place, float exampleSize,
+              std::string exampleName = "Example") {
     Button& button = AddChoice(card, std::move(name), row, place);
     Node& face = kit::FaceOf(button);
     AddWell(face, 1);
-    examples.emplace_back(face.AddChild("Example", Placement::Centered(glm::vec2(exampleSize)))
+    examples.emplace_back(face.AddChild(std::move(exampleName), Placement::Centered(glm::vec2(exampleSize)))
                               .Add<Image>(Image::Config{.sprite = DabOf(kDefaultLineStyle), .preserveAspect = true}));
     _buttons.push_back(&button);
     return button;
@@ -144,14 +146,15 @@ Node& AddBrushSelector(Node& track, lineSettingsButton& settingsButton) {
 
   BrushChoices styles;
   for (float place = 0; const LineStyle& style : kLineStyles) {
-    const Sprite dab = DabOf(style);
-    styles.Add(card, "Brush_" + std::string(style.name), 0, place++, 30)
-        .OnClick.Subscribe(&card, [selector, &settingsButton, &style, dab] {
-          selector()->HandleClickSetLineMaterial(style.name);
-          selector()->SetStyleOfSizeButtons(dab);
-          settingsButton.setImage(dab);
-        });
-    styles.examples.back()->SetSprite(dab);
+    // Named after its style, which is what the previews go by.
+    Button& button = styles.Add(card, "Brush_" + std::string(style.name), 0, place++, 30, std::string(style.name));
+    Image& example = *styles.examples.back();
+    example.SetSprite(DabOf(style));
+    button.OnClick.Subscribe(&card, [selector, &settingsButton, &style, &example] {
+      selector()->HandleClickSetLineMaterial(style.name);
+      selector()->SetStyleOfSizeButtons(example.GetNode());
+      settingsButton.setImage(example.GetNode());
+    });
   }
   styles.MarkChosen(&kDefaultLineStyle - kLineStyles.data());
 
@@ -159,6 +162,7 @@ Node& AddBrushSelector(Node& track, lineSettingsButton& settingsButton) {
   for (int i = 0; const BrushSize& size : kBrushSizes) {
     sizes.Add(card, "BrushSize" + std::to_string(i), 1, static_cast<float>(2 + i), size.example)
         .OnClick.Subscribe(&card, [selector, &size] { selector()->HandleClickSetLineThickness(size.thickness); });
+    sizes.examples.back()->GetNode().Add<SetExampleLineTexture>();
     ++i;
   }
   sizes.MarkChosen(kDefaultBrushSize);
@@ -189,6 +193,7 @@ Node& BuildStyleBar(Node& bar, Node& behindTheBar, Node& controllers) {
   Image& example = kit::FaceOf(brushes)
                        .AddChild("Example", Placement::Fill(Insets::All(11)))
                        .Add<Image>(Image::Config{.sprite = DabOf(kDefaultLineStyle), .preserveAspect = true});
+  example.GetNode().Add<SetExampleLineTexture>();
   auto& brushExample = brushes.GetNode().Add<lineSettingsButton>(example);
   WindowManager::instance()->SetGuiLineTextures({example});
 
