@@ -86,11 +86,19 @@ class DrawerMain : public Singleton<DrawerMain> {
 
   // ---- What the canvas holds
 
+  struct Contents {
+    bool isClear = true;
+    bool needsSaving = false;
+  };
+
   bool BoolCanvasClear() const { return _contents.isClear; }
-  void SetBoolCanvasClear(bool clear) { _contents.isClear = clear; }
   bool BoolSaveNecessary() const { return _contents.needsSaving; }
-  void SetBoolSaveNecessary(bool necessary) { _contents.needsSaving = necessary; }
+  Contents CurrentContents() const { return _contents; }
   void MarkChanged() { _contents = {.isClear = false, .needsSaving = true}; }
+  // The changes are not to be stored: the user declined them, or they went into a created mandala instead.
+  void DiscardChanges() { _contents.needsSaving = false; }
+  // For a stroke that was taken back: the canvas holds again what it held before.
+  void RestoreContents(Contents contents) { _contents = contents; }
 
   // These also decide what the two flags say once everything has been undone.
   void MarkStored();     // The canvas is a drawing as it lies on disk: just saved, or just reopened.
@@ -120,11 +128,6 @@ class DrawerMain : public Singleton<DrawerMain> {
   void DropOldestUndoSteps(int count);
 
  private:
-  struct Contents {
-    bool isClear = true;
-    bool needsSaving = false;
-  };
-
   struct Tools {
     IDrawer *line, *stamp, *fill, *text;
   };

@@ -49,7 +49,7 @@ void MandalaCreator::handleYesButtonOnSavePopup() {
     Catalogue().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
     ShowNewMandalaInCatalogue();
     Navigator::Get().SwitchToPage(ScreenType::index);
-    DrawerMain::Instance()->SetBoolSaveNecessary(false);
+    DrawerMain::Instance()->DiscardChanges();
   }
   PopupLayer::Get().ShowWait(false);
 }

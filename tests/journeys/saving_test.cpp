@@ -202,7 +202,7 @@ TEST_P(FailingSaveJourney, LeavesTheOldOrTheNewDrawingWhicheverOperationItHits) 
     EXPECT_EQ(Canvas().BoolSaveNecessary(), wasToldOfFailure);
     const bool wasHit = files.FailureCount() > 0;
 
-    Canvas().SetBoolSaveNecessary(false);  // Closing the app must not get a second try.
+    Canvas().DiscardChanges();  // Closing the app must not get a second try.
     Quit();
     files.StopFailing();
     RestartAndReopen();

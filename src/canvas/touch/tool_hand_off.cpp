@@ -120,7 +120,7 @@ void ToolHandOff::HandleStroke(Finger finger) {
 
 void ToolHandOff::SendBegin() {
   if (_stroke.drawer) return;
-  _stroke.before = {_canvas.UndoStack().Count(), _canvas.BoolCanvasClear(), _canvas.BoolSaveNecessary()};
+  _stroke.before = {_canvas.UndoStack().Count(), _canvas.CurrentContents()};
   _stroke.drawer = &_canvas.ActiveDrawer();
   _stroke.drawer->DrawBegin(_touchBeginPosition, _canvas.SortingOrder()[_stroke.drawer->SortingLayer()]++);
 }
@@ -136,10 +136,7 @@ void ToolHandOff::cancelCurrentDrawingAction() {
   if (_stroke.drawer) {
     _stroke.drawer->CancelCurrentDrawingAction();
     // Unless part of a long stroke was finished and stays.
-    if (_canvas.UndoStack().Count() == _stroke.before.undoSteps) {
-      _canvas.SetBoolCanvasClear(_stroke.before.isClear);
-      _canvas.SetBoolSaveNecessary(_stroke.before.needsSaving);
-    }
+    if (_canvas.UndoStack().Count() == _stroke.before.undoSteps) _canvas.RestoreContents(_stroke.before.contents);
   }
   ForgetStroke();
 }

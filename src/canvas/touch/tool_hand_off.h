@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "canvas/drawer.h"
+#include "canvas/drawer_main.h"
 
 namespace coloring {
 
-class DrawerMain;
 class ObjectEditor;
 
 // In the frame of the press the finger is held too.
@@ -46,8 +46,7 @@ class ToolHandOff {
   // What the canvas held before the stroke. A cancelled stroke takes its steps back, and leaves the flags so too.
   struct Before {
     int undoSteps = 0;
-    bool isClear = true;
-    bool needsSaving = false;
+    DrawerMain::Contents contents;
   };
 
   struct Stroke {

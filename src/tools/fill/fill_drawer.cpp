@@ -103,7 +103,7 @@ Task FillDrawer::coTestFillAll() {
       if (loader.CurrentDrawing() != drawing) co_return;
     }
   }
-  DrawerMain::Instance()->SetBoolSaveNecessary(true);
+  DrawerMain::Instance()->MarkChanged();
 }
 
 }  // namespace coloring

@@ -119,7 +119,7 @@ void UI2020MainController::saveAndGoHomeAfterHomeButtonClicked() {
 
 void UI2020MainController::dontSaveButGoHomeAfterHomeButtonClicked() {
   AnalyticsHandler::LogAction(kColoring, _buttonForBack + " Popup: Dont Save");
-  DrawerMain::Instance()->SetBoolSaveNecessary(false);
+  DrawerMain::Instance()->DiscardChanges();
   LeaveCanvas();
 }
 
