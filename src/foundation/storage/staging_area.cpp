@@ -39,9 +39,9 @@ StagingArea::StagingArea(FileSystem& disk) : _disk(&disk), _dataFolder(disk.Data
 
 bool StagingArea::Replace(const std::string& basePath, const std::vector<DrawingFile>& files) const {
   // Files of an earlier attempt must not end up among these.
-  if (!FinishMove(basePath) || !cleanupFailedSave(basePath)) return false;
+  if (!FinishMove(basePath) || !RemoveWrittenAside(basePath)) return false;
   if (!WriteAside(basePath, files)) {
-    cleanupFailedSave(basePath);
+    RemoveWrittenAside(basePath);
     return false;
   }
   MoveIntoPlace(basePath);
@@ -53,7 +53,7 @@ bool StagingArea::FinishMove(const std::string& basePath) const {
   return Succeeded(error, basePath) && (marker.kind == FileKind::Missing || MoveIntoPlace(basePath));
 }
 
-bool StagingArea::cleanupFailedSave(const std::string& basePath) const {
+bool StagingArea::RemoveWrittenAside(const std::string& basePath) const {
   const auto remove = [&](std::string_view suffix) {
     return Succeeded(_disk->Remove(Aside(basePath, suffix)), basePath);
   };
