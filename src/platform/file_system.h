@@ -71,6 +71,10 @@ class FileSystem : public Service<FileSystem> {
 
   // With its missing parents. That it exists is no error.
   virtual std::error_code MakeFolder(const std::string& path) = 0;
+
+  // The same, and syncs the folder above each one that it makes, or a power cut could take the new folder with all that
+  // is later put and synced in it. A failed sync is returned, though the folder is made.
+  std::error_code MakeLastingFolder(const std::string& path);
 };
 
 }  // namespace coloring

@@ -116,7 +116,7 @@ FileStatus Status(const std::string& path) { return Checked(Settled(path).Status
 Bytes Read(const std::string& path) { return Checked(Settled(path).Read(path)); }
 void Write(const std::string& path, ByteView bytes) { Replace(Settled(path), path, bytes); }
 void Remove(const std::string& path) { Check(Settled(path).Remove(path)); }
-void MakeFolder(const std::string& path) { Check(FileSystem::Get().MakeFolder(path)); }
+void MakeFolder(const std::string& path) { Check(FileSystem::Get().MakeLastingFolder(path)); }
 
 void Rename(const std::string& from, const std::string& to) {
   Settled(from);

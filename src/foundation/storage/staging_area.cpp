@@ -59,7 +59,7 @@ bool StagingArea::RemoveWrittenAside(const std::string& basePath) const {
   };
   // The marker must be gone for good before the set stops being complete.
   const std::string folder = ParentOf(Aside(basePath));
-  return Succeeded(_disk->MakeFolder(folder), folder) && remove(kMarker) &&
+  return Succeeded(_disk->MakeLastingFolder(folder), folder) && remove(kMarker) &&
          Succeeded(_disk->SyncFolder(folder), folder) && std::ranges::all_of(kFileSet, remove);
 }
 
@@ -83,7 +83,7 @@ bool StagingArea::MoveIntoPlace(const std::string& basePath) const {
     if (!Succeeded(error, from)) return false;
     return file.kind == FileKind::Missing || Succeeded(_disk->Rename(from, InPlace(basePath, suffix)), from);
   };
-  const auto make = [&](const std::string& folder) { return Succeeded(_disk->MakeFolder(folder), folder); };
+  const auto make = [&](const std::string& folder) { return Succeeded(_disk->MakeLastingFolder(folder), folder); };
   const auto sync = [&](const std::string& folder) { return Succeeded(_disk->SyncFolder(folder), folder); };
 
   const std::array folders{ParentOf(InPlace(basePath, kStamps)), ParentOf(InPlace(basePath, kSavedThumbnailRaw))};
