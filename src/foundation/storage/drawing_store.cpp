@@ -1,5 +1,6 @@
 #include "foundation/storage/drawing_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <set>
@@ -141,6 +142,16 @@ std::optional<DrawingReader> DrawingStore::Open(const std::string& basePath) {
 std::vector<ListedFile> DrawingStore::List() {
   std::vector<ListedFile> listing;
   for (const ColoringPageTypes kind : kSavedKinds) ListFolder(FolderOf(kind), listing);
+
+  LearnOutcomes();
+  for (const auto& [basePath, files] : _unwritten) {
+    const auto isListed = [&](const ListedFile& file) { return DrawingOf(file.path, kPicture) == basePath; };
+    if (std::ranges::any_of(listing, isListed)) continue;
+    const auto isPicture = [](const DrawingFile& file) { return file.suffix.starts_with(kPicture); };
+    const auto picture = std::ranges::find_if(*files, isPicture);
+    const std::string_view suffix = picture == files->end() ? std::string_view(kPictureRaw) : picture->suffix;
+    listing.push_back({basePath + std::string(suffix), DateTime::Now()});
+  }
   return listing;
 }
 

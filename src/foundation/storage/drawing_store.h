@@ -42,7 +42,8 @@ class DrawingStore {
   // Settles, and reads the kept save of the drawing, if it has one, else its files. Nothing while they are mixed.
   std::optional<DrawingReader> Open(const std::string& basePath);
 
-  static std::vector<ListedFile> List();
+  // With the drawings whose save is kept in memory.
+  std::vector<ListedFile> List();
   // Also a save of it that is only kept in memory.
   void Delete(const std::string& basePath);
 

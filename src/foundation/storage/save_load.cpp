@@ -206,7 +206,7 @@ TexturePtr SaveLoad::GetTextureFromDisk(std::string_view fileName) {
 
 // ---- Listing and deleting
 
-std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return DrawingStore::List(); }
+std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return Instance()->_parts->store.List(); }
 
 std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
 

@@ -179,6 +179,9 @@ TEST_F(FailedSave, ANewDrawingStaysListedAndOpensAsItWasLeftWhileTheDiskIsFull) 
   EXPECT_EQ(records.texts.size(), 1u);
   EXPECT_TRUE(Storage().LoadDrawingData(canvas.drawing));
   EXPECT_THAT(gallery.entries, ElementsAre(entry));
+  // So that the gallery, built anew, neither loses it nor calls itself empty.
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
+              ElementsAre(testing::Field(&ListedFile::path, kOwl + "_share.raw")));
 }
 
 // The next save, of whichever drawing, the pause and the quit: each writes what could not be written before.
@@ -248,6 +251,7 @@ TEST_F(FailedSave, AResavedDrawingKeepsItsPlaceAndDateUntilASaveOfItIsWritten) {
 TEST_F(FailedSave, ADeletedDrawingIsNotWrittenLater) {
   FillTheDisk();
   const PagePtr entry = SaveOwl(kRed);
+  ASSERT_TRUE(entry);
   gallery.DeleteSavedDrawingFromGallery(entry);
   files.StopFailing();
   Pause();
