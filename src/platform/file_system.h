@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -51,12 +52,13 @@ class FileSystem : public Service<FileSystem> {
   // Replaces a file at `to` in one step.
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
 
-  // Writes beside the file and then renames, so that it is never half written.
-  std::error_code Replace(const std::string& path, ByteView bytes) {
-    const std::string unfinished = path + "_tmp";
-    const std::error_code error = Write(unfinished, bytes);
-    return error ? error : Rename(unfinished, path);
-  }
+  // Writes beside the file and renames that over it, so that it is never half written, then syncs the folder, so that
+  // the new content survives a power cut. A failure leaves the old file, and nothing beside it. The change is made once
+  // the rename is, so a failed sync is only logged. The one way of writing aside: everything else builds on it.
+  std::error_code Replace(const std::string& path, ByteView bytes);
+
+  // What lies beside a file while Replace writes it.
+  static constexpr std::string_view kUnfinishedSuffix = "_tmp";
 
   // Makes the renames and removals in a folder survive a power cut.
   virtual std::error_code SyncFolder(const std::string& path) = 0;
@@ -69,6 +71,10 @@ class FileSystem : public Service<FileSystem> {
 
   // With its missing parents. That it exists is no error.
   virtual std::error_code MakeFolder(const std::string& path) = 0;
+
+  // The same, and syncs the folder above each one that it makes, or a power cut could take the new folder with all that
+  // is later put and synced in it. A failed sync is returned, though the folder is made.
+  std::error_code MakeLastingFolder(const std::string& path);
 };
 
 }  // namespace coloring

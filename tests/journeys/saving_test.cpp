@@ -179,6 +179,54 @@ TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {
   EXPECT_NE(loader.CurrentPage(), owl) << "a save renames the entry, so it is a copy";
 }
 
+class FullDiskJourney : public SavingJourney, public testing::WithParamInterface<bool> {
+ protected:
+  void FillTheDisk() {
+    files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::Write; });
+  }
+
+  void GoHomeAndBeTold() {
+    GoHomeAndSave(*this);
+    RunFrames(3);
+    EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::Notification);
+    Tap("Dismiss");
+    Wait(1);
+  }
+};
+
+TEST_P(FullDiskJourney, AChangeIsKeptInTheGalleryAndWrittenOnceThereIsRoom) {
+  const bool isNew = GetParam();
+  LaunchAndOpen();
+  if (!isNew) {
+    Fill(1, kCherry);
+    GoHomeAndSave(*this);
+    OpenNewestDrawing(*this);
+  }
+  FillTheDisk();
+  Fill(1, kNavy);
+  GoHomeAndBeTold();
+
+  OpenGallery(*this);
+  ASSERT_EQ(ShownTiles().size(), 1u);
+  EXPECT_FALSE(IsShown("MyWorkEmptyText"));
+  Tap(ShownTiles().front());
+  WaitForCanvas(*this);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+  GoHomeAndBeTold();  // Nothing has changed, and there is still no room.
+
+  files.StopFailing();
+  Pause();
+  Resume();
+  RunFrames(3);
+  EXPECT_NE(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::Notification);
+  RestartAndReopen();
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+  EXPECT_EQ(SavedDrawings().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskJourney, testing::Bool(),
+                         [](const auto& test) { return test.param ? "ANewDrawing" : "ADrawingSavedBefore"; });
+
 enum class Fault { OneOperationFails, ThePowerGoes };
 
 class FailingSaveJourney : public SavingJourney, public testing::WithParamInterface<Fault> {};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/host_error.h"
+#include "support/doubles/faulty_file_system.h"
 #include "support/platform_test.h"
 
 namespace coloring {
@@ -39,6 +40,31 @@ TEST_F(FileSystemTest, ReportsWhatWentWrong) {
   dataFolder.Write("file", "");
   EXPECT_TRUE(files.MakeFolder(dataFolder.Path("file")));
   EXPECT_THROW(PosixFileSystem{dataFolder.Path("file/data")}, HostError);
+}
+
+// Notifications and the remote values are kept this way, as every file of the gateway is.
+TEST_F(FileSystemTest, ReplacingSyncsTheFolderAndLeavesNothingBesideAFailure) {
+  const std::string path = dataFolder.Path("kept.json");
+  dataFolder.Write("kept.json", "old");
+  std::vector<std::string> synced;
+  files.FailWhen([&](FileOperation operation, const std::string& path) {
+    if (operation == FileOperation::SyncFolder) synced.push_back(path);
+    return false;
+  });
+  ASSERT_FALSE(files.Replace(path, AsBytes("new")));
+  EXPECT_EQ(dataFolder.Read("kept.json"), "new");
+  EXPECT_THAT(synced, ElementsAre(dataFolder.Path()));
+
+  for (const FileOperation failing : {FileOperation::Write, FileOperation::Rename}) {
+    files.FailWhen([failing](FileOperation operation, const std::string&) { return operation == failing; });
+    EXPECT_TRUE(files.Replace(path, AsBytes("newer")));
+    EXPECT_EQ(dataFolder.Read("kept.json"), "new");
+    EXPECT_THAT(dataFolder.Files(), ElementsAre("kept.json"));
+  }
+
+  files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::SyncFolder; });
+  EXPECT_FALSE(files.Replace(path, AsBytes("newest")));  // Made, if not yet for good.
+  EXPECT_EQ(dataFolder.Read("kept.json"), "newest");
 }
 
 }  // namespace

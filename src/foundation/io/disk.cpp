@@ -9,8 +9,6 @@
 namespace coloring::disk {
 namespace {
 
-constexpr const char* kTemporarySuffix = "_tmp";
-
 void Check(std::error_code error) {
   if (error) throw std::system_error(error);
 }
@@ -40,14 +38,7 @@ void SyncFolderOf(FileSystem& files, const std::string& path) {
   }
 }
 
-void Replace(FileSystem& files, const std::string& path, ByteView bytes) {
-  const std::string temporary = path + kTemporarySuffix;
-  std::error_code error = files.Write(temporary, bytes);
-  if (!error) error = files.Rename(temporary, path);
-  if (error) files.Remove(temporary);
-  Check(error);
-  SyncFolderOf(files, path);
-}
+void Replace(FileSystem& files, const std::string& path, ByteView bytes) { Check(files.Replace(path, bytes)); }
 
 void PutOldContentFirst(FileSystem& files, const std::string& path, Bytes& content) {
   FileResult<Bytes> old = files.Read(path);
@@ -125,7 +116,7 @@ FileStatus Status(const std::string& path) { return Checked(Settled(path).Status
 Bytes Read(const std::string& path) { return Checked(Settled(path).Read(path)); }
 void Write(const std::string& path, ByteView bytes) { Replace(Settled(path), path, bytes); }
 void Remove(const std::string& path) { Check(Settled(path).Remove(path)); }
-void MakeFolder(const std::string& path) { Check(FileSystem::Get().MakeFolder(path)); }
+void MakeFolder(const std::string& path) { Check(FileSystem::Get().MakeLastingFolder(path)); }
 
 void Rename(const std::string& from, const std::string& to) {
   Settled(from);
@@ -141,7 +132,8 @@ std::vector<FolderEntry> List(const std::string& folder, std::string_view patter
 
   std::vector<FolderEntry> entries = Checked(FileSystem::Get().List(folder));
   std::erase_if(entries, [&](const FolderEntry& entry) {
-    return entry.kind == FileKind::File && (entry.name.ends_with(kTemporarySuffix) || !isListed(entry.name));
+    return entry.kind == FileKind::File &&
+           (entry.name.ends_with(FileSystem::kUnfinishedSuffix) || !isListed(entry.name));
   });
   return entries;
 }

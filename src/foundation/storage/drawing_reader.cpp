@@ -5,8 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/image_codec.h"
+#include "foundation/io/compressor.h"
 #include "foundation/io/corrupt_data.h"
 #include "foundation/io/corvell_io.h"
+#include "foundation/io/nrbf/stream.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/record_lists.h"
 #include "platform/file_system.h"
@@ -16,35 +18,51 @@ namespace {
 
 using namespace drawing_files;
 
-std::optional<Bitmap> ReadPicture(const std::string& path) {
-  const std::optional<Bytes> file = CorvellIO::Exists(path) ? CorvellIO::ReadBytes(path) : std::nullopt;
+}  // namespace
+
+std::optional<Bytes> DrawingReader::Read(std::string_view suffix) const {
+  if (_unwritten) {
+    const auto file = std::ranges::find(*_unwritten, suffix, &DrawingFile::suffix);
+    return file == _unwritten->end() ? std::nullopt : std::optional(file->content);
+  }
+  const std::string path = _basePath + std::string(suffix);
+  return CorvellIO::Exists(path) ? CorvellIO::ReadBytes(path) : std::nullopt;
+}
+
+std::optional<Bitmap> DrawingReader::ReadPicture(std::string_view suffix) const {
+  const std::optional<Bytes> file = Read(suffix);
   return file ? DecodePicture(*file, TextureFormat::RGB24) : std::nullopt;
 }
 
 template <class Record>
-std::vector<Record> ReadList(const std::string& path, std::optional<std::vector<Record>> (*parse)(std::string_view)) {
-  const std::optional<std::string> xml = CorvellIO::Exists(path) ? CorvellIO::ReadText(path) : std::nullopt;
-  std::optional<std::vector<Record>> records = xml ? parse(*xml) : std::nullopt;
+std::vector<Record> DrawingReader::ReadList(std::string_view suffix,
+                                            std::optional<std::vector<Record>> (*parse)(std::string_view)) const {
+  const std::optional<Bytes> xml = Read(suffix);
+  std::optional<std::vector<Record>> records = xml ? parse(AsText(*xml)) : std::nullopt;
   if (records) return std::move(*records);
-  Log::Warning("SaveLoad: the list {} is missing or cannot be read", path);
+  Log::Warning("SaveLoad: the list {}{} is missing or cannot be read", _basePath, suffix);
   return {};
 }
 
-}  // namespace
-
 std::optional<Bitmap> DrawingReader::Paint() const {
-  if (std::optional<Bitmap> paint = ReadPicture(_basePath + kPaintPng)) return paint;
-  return ReadPicture(_basePath + kPaintRaw);
+  if (std::optional<Bitmap> paint = ReadPicture(kPaintPng)) return paint;
+  return ReadPicture(kPaintRaw);
 }
 
 std::optional<Bitmap> DrawingReader::Picture() const {
   for (const char* extension : kImageExtensions) {
-    if (std::optional<Bitmap> picture = ReadPicture(_basePath + kPicture + extension)) return picture;
+    if (std::optional<Bitmap> picture = ReadPicture(std::string(kPicture) + extension)) return picture;
   }
   return std::nullopt;
 }
 
+std::optional<Bitmap> DrawingReader::SavedThumbnail() const {
+  const std::optional<Bytes> file = _unwritten ? Read(kSavedThumbnailRaw) : std::nullopt;
+  return file ? DecodePicture(*file) : std::nullopt;
+}
+
 bool DrawingReader::IsPaintLost() const {
+  if (_unwritten) return !Paint();
   // Past the gateway, which does not tell a missing file from one that could not be read.
   FileSystem& disk = FileSystem::Get();
   return std::ranges::all_of(std::array{kPaintPng, kPaintRaw}, [&](const char* suffix) {
@@ -53,16 +71,16 @@ bool DrawingReader::IsPaintLost() const {
   });
 }
 
-std::vector<StampSaveObject> DrawingReader::Stamps() const { return ReadList(_basePath + kStamps, &StampsFromXml); }
+std::vector<StampSaveObject> DrawingReader::Stamps() const { return ReadList(kStamps, &StampsFromXml); }
 
-std::vector<TextSaveObject> DrawingReader::Texts() const { return ReadList(_basePath + kTexts, &TextsFromXml); }
+std::vector<TextSaveObject> DrawingReader::Texts() const { return ReadList(kTexts, &TextsFromXml); }
 
 std::optional<CurrentDrawinSaveDataClass> DrawingReader::ColorIds(glm::ivec2 drawingSize) const {
   const std::string path = _basePath + kColorIds;
-  if (!CorvellIO::Exists(path)) return std::nullopt;
   try {
-    auto map = CorvellIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(
-        CorvellIO::RemoveExtensionFromFilePath(path), true);
+    const std::optional<Bytes> file = Read(kColorIds);
+    if (!file) return std::nullopt;
+    auto map = CurrentDrawinSaveDataClass::FromRecord(nrbf::Read(Decompress(*file)));
     if (map.Fits(drawingSize)) return map;
     Log::Warning("SaveLoad: {} does not fit its drawing", path);
   } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
@@ -51,8 +52,7 @@ bool ThemeSkipsTheFiles() {
          (Navigator::Get().ActiveScreen() == ScreenType::MandalCreator || !CanvasCapture::Get().BoolSaveNecessary());
 }
 
-void ShowAsNewest(ColoringPageModel& entry, Sprite thumbnail) {
-  entry.SetThumbnail(std::move(thumbnail));
+void ShowAsNewest(ColoringPageModel& entry) {
   entry.MoveToTopOfPage();
   entry.SetReleaseTime(DateTime::Now());
 }
@@ -91,9 +91,23 @@ void DrawingSaver::Hurry() {
   CaptureAndFinish();
 }
 
+void DrawingSaver::WriteAgainWhatFailed() {
+  for (auto unwritten = _unwritten.begin(); unwritten != _unwritten.end();) {
+    const auto& [basePath, page] = *unwritten;
+    if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) {
+      Watch({page, *write});
+    } else if (!_store.IsWriting(basePath)) {
+      unwritten = _unwritten.erase(unwritten);  // Deleted meanwhile.
+      continue;
+    }
+    ++unwritten;
+  }
+}
+
 Task DrawingSaver::SaveTotalDrawingInBackground(bool savingDueToScreenChange) {
   if (!HasSomethingToSave()) {
     _busySaving = false;
+    WriteAgainWhatFailed();
     co_return;
   }
   CanvasCapture& canvas = CanvasCapture::Get();
@@ -113,16 +127,18 @@ void DrawingSaver::CaptureAndFinish() {
   if (page) {
     canvas.DeselectStampsAndTexts();
     const CurrentDrawingModel& drawing = *canvas.CurrentDrawing();
-    if (const ColoringPageTypes savedKind = drawing_files::KindOnceSaved(page->ColoringPageType);
-        savedKind != page->ColoringPageType) {
+    const ColoringPageTypes savedKind = drawing_files::KindOnceSaved(page->ColoringPageType);
+    const bool isNew = savedKind != page->ColoringPageType;
+    if (isNew) {
       page->Name = GetColoringFileName(drawing);
       page->ColoringPageType = savedKind;
       _neverWritten.insert(page->Name);
     }
-    if (!ThemeSkipsTheFiles()) SetSavingSuccess(SaveDrawing(drawing));
+    if (!ThemeSkipsTheFiles()) SetSavingSuccess(SaveDrawing(drawing, isNew));
   }
   _busySaving = false;
   RestoreView();
+  WriteAgainWhatFailed();
   if (!page || !_savingSuccess) return TellThatSavingFailed();
 
   ListInGallery(page);
@@ -130,22 +146,23 @@ void DrawingSaver::CaptureAndFinish() {
   AnalyticsHandler::FinishedPaintingColoringPage();
 }
 
-bool DrawingSaver::SaveDrawing(const CurrentDrawingModel& drawing) {
+bool DrawingSaver::SaveDrawing(const CurrentDrawingModel& drawing, bool isNew) {
   Sprite thumbnail;
   try {
-    thumbnail = ProcessSaveDrawing(drawing);
+    thumbnail = ProcessSaveDrawing(drawing, isNew);
   } catch (const std::exception& failure) {
     Log::Warning("SaveLoad: the drawing could not be captured: {}", failure.what());
     return false;
   }
   ColoringPageModel& page = *drawing.ColoringPage;
   SaveLoad::OnColoringSaved.Raise(drawing_files::BasePath(page), page.ColoringPageType, thumbnail);
-  if (page.IsSavedDrawing()) ShowAsNewest(page, thumbnail);
+  // Its place and date wait until the files are written (MarkAsWritten).
+  if (page.IsSavedDrawing()) page.SetThumbnail(thumbnail);
   return true;
 }
 
-// Hands the drawing to the store, and gives its thumbnail.
-Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing) {
+// Hands the drawing to the store, and gives its thumbnail. A new drawing is shown as the newest at once.
+Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool isNew) {
   CanvasCapture& canvas = CanvasCapture::Get();
   const bool asRaw = RemoteSettings::Settings().save_as_raw && !AppSettings::IsRunningAsBeta();
   DrawingSnapshot snapshot{
@@ -164,18 +181,18 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing) {
   _pause.ExtendForThumbnail();
 
   Sprite thumbnail = Sprite::Of(Texture::Create(snapshot.thumbnail));
-  _writes.push_back({drawing.ColoringPage, _store.Write(std::move(snapshot))});
-  if (!_watch.IsRunning()) _watch = Tasks::Start(_owner, WatchWrites());
+  Watch({drawing.ColoringPage, _store.Write(std::move(snapshot)), !isNew});
   return thumbnail;
 }
 
 // A drawing that was started in this run is open under an entry of its own, also after its first save.
 void DrawingSaver::ListInGallery(const PagePtr& page) {
   Gallery& gallery = Gallery::Get();
-  PagePtr entry = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
-  if (!entry) entry = gallery.GetColoringPageByName(page->Name);
+  const PagePtr added = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
+  const PagePtr entry = added ? added : gallery.GetColoringPageByName(page->Name);
   if (!entry) return;
-  if (entry != page) ShowAsNewest(*entry, page->Thumbnail());
+  if (entry != page) entry->SetThumbnail(page->Thumbnail());
+  if (added) ShowAsNewest(*entry);  // A drawing saved again waits for its files to be written (MarkAsWritten).
   gallery.SetSavedColoringPageAsThumbnail(entry);
 
   std::erase(_recentlyListed, entry);
@@ -193,38 +210,56 @@ void DrawingSaver::RestoreView() const {
   if (_view.isSmall) canvas.GoToSmallDirectly();
 }
 
+void DrawingSaver::Watch(Write write) {
+  _writes.push_back(std::move(write));
+  if (!_watch.IsRunning()) _watch = Tasks::Start(_owner, WatchWrites());
+}
+
 Task DrawingSaver::WatchWrites() {
   while (!_writes.empty()) {
     co_await NextFrame();
+    bool hasFailed = false;
     while (!_writes.empty() && _writes.front().files.IsDone()) {
       const Write write = std::move(_writes.front());
       _writes.pop_front();
       const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
       if (write.files.Wait()) {
-        _neverWritten.erase(write.page->Name);
+        MarkAsWritten(write.page, write.showsAsNewestOnceWritten);
       } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
-        Amend(write.page);
+        KeepUnwritten(write.page);
+        hasFailed = true;
       }
     }
+    // One notice for all that failed at once, as when a pause finds the disk full for two drawings.
+    if (hasFailed) TellThatSavingFailed();
   }
 }
 
-// Takes back what was announced of a save whose files were not written.
-void DrawingSaver::Amend(const PagePtr& page) {
-  Gallery& gallery = Gallery::Get();
-  if (const PagePtr entry = gallery.GetColoringPageByName(page->Name)) {
-    if (_neverWritten.contains(page->Name)) {
-      gallery.DeleteSavedDrawingFromGallery(entry);
-    } else {
-      entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
-      gallery.SetSavedColoringPageAsThumbnail(entry);
+void DrawingSaver::MarkAsWritten(const PagePtr& page, bool showsAsNewest) {
+  _neverWritten.erase(page->Name);
+  _unwritten.erase(drawing_files::BasePath(*page));
+  const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name);
+  if (entry && showsAsNewest) ShowAsNewest(*entry);
+}
+
+// The drawing stays as it was last saved, in the gallery and when it is opened again, while the store keeps that save.
+void DrawingSaver::KeepUnwritten(const PagePtr& page) {
+  const std::string basePath = drawing_files::BasePath(*page);
+  if (_store.IsUnwritten(basePath)) {
+    _unwritten[basePath] = page;
+  } else if (_neverWritten.contains(page->Name)) {
+    // Not even kept, for it could not be encoded: of a new drawing, nothing is left to show.
+    if (const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name)) {
+      Gallery::Get().DeleteSavedDrawingFromGallery(entry);
     }
+  } else if (const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name)) {
+    entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
+    Gallery::Get().SetSavedColoringPageAsThumbnail(entry);
   }
   if (OpenPage() == page && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
     CanvasCapture::Get().SetBoolSaveNecessary(true);
   }
   if (!_busySaving) SetSavingSuccess(false);
-  TellThatSavingFailed();
 }
 
 }  // namespace coloring

@@ -1,7 +1,12 @@
-// One save of the open drawing, from the canvas to the gallery; and the amends when its files fail to be written.
+// One save of the open drawing, from the canvas to the gallery; and what follows when its files fail to be written.
+//
+// Such a save is kept in memory by the store and written again at the next chance: the next save, a pause or the quit.
+// Meanwhile its entry stays in the gallery and shows it; an entry moves to the top, with a new date, once a save of it
+// is on disk.
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -32,6 +37,9 @@ class DrawingSaver {
   // Ends a save that is waiting for its frame, when that frame may never come.
   void Hurry();
 
+  // Writes again the saves that could not be written.
+  void WriteAgainWhatFailed();
+
   bool BusySaving() const { return _busySaving; }
   void SetBusySaving(bool busy) { _busySaving = busy; }
   bool SavingSuccess() const { return _savingSuccess; }
@@ -48,17 +56,20 @@ class DrawingSaver {
   struct Write {
     PagePtr page;
     PendingWrite files;
+    bool showsAsNewestOnceWritten = true;
   };
 
   Task SaveTotalDrawingInBackground(bool savingDueToScreenChange);
   void CaptureAndFinish();
-  bool SaveDrawing(const CurrentDrawingModel& drawing);
-  Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing);
+  bool SaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
+  Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
   void ListInGallery(const PagePtr& page);
   void RestoreView() const;
 
+  void Watch(Write write);
   Task WatchWrites();
-  void Amend(const PagePtr& page);
+  void MarkAsWritten(const PagePtr& page, bool showsAsNewest);
+  void KeepUnwritten(const PagePtr& page);
 
   const Object& _owner;
   DrawingStore& _store;
@@ -73,7 +84,8 @@ class DrawingSaver {
 
   std::deque<Write> _writes;  // Oldest first.
   TaskHandle _watch;
-  std::set<std::string> _neverWritten;  // The names of new drawings of which no version is on disk yet.
+  std::set<std::string> _neverWritten;        // The names of new drawings of which no version is on disk yet.
+  std::map<std::string, PagePtr> _unwritten;  // By base path: the drawings whose last save the store keeps in memory.
 };
 
 }  // namespace coloring

@@ -1,5 +1,6 @@
 #include "foundation/storage/drawing_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <set>
@@ -60,43 +61,105 @@ DrawingStore::DrawingStore() : _staging(FileSystem::Get()) {
 
 PendingWrite DrawingStore::Write(DrawingSnapshot snapshot) {
   const std::string basePath = snapshot.basePath;
-  auto replace = [staging = _staging, basePath, snapshot = std::move(snapshot)]() mutable {
+  auto files = std::make_shared<std::vector<DrawingFile>>();
+  auto replace = [staging = _staging, basePath, files, snapshot = std::move(snapshot)]() mutable {
     try {
-      return staging.Replace(basePath, Encode(std::move(snapshot)));
+      *files = Encode(std::move(snapshot));
+      return staging.Replace(basePath, *files);
+    } catch (const std::exception& failure) {
+      files->clear();
+      Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
+      return false;
+    }
+  };
+  return Enqueue(basePath, std::move(replace), std::move(files));
+}
+
+std::optional<PendingWrite> DrawingStore::WriteAgain(const std::string& basePath) {
+  if (IsWriting(basePath)) return std::nullopt;
+  LearnOutcomes();
+  const auto kept = _unwritten.find(basePath);
+  if (kept == _unwritten.end()) return std::nullopt;
+  auto replace = [staging = _staging, basePath, files = kept->second] {
+    try {
+      return staging.Replace(basePath, *files);
     } catch (const std::exception& failure) {
       Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
       return false;
     }
   };
-  std::erase_if(_lastWrites, [](const auto& entry) { return entry.second.IsDone(); });
+  return Enqueue(basePath, std::move(replace), kept->second);
+}
+
+PendingWrite DrawingStore::Enqueue(const std::string& basePath, std::function<bool()> replace, Files files) {
+  LearnOutcomes();
   // Under the path that listing and sharing look at first, so that they wait for it.
-  return _lastWrites[basePath] = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
+  const PendingWrite write = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
+  // Only the last save of a drawing counts: it replaces the earlier ones, written or not.
+  _lastWrites[basePath] = {std::move(files), write};
+  return write;
+}
+
+// A finished write that failed leaves its files here; one that succeeded takes the place of any that failed before.
+void DrawingStore::LearnOutcomes() {
+  std::erase_if(_lastWrites, [this](const auto& entry) {
+    const auto& [basePath, save] = entry;
+    if (!save.write.IsDone()) return false;
+    if (save.write.Wait()) {
+      _unwritten.erase(basePath);
+    } else if (!save.files->empty()) {
+      _unwritten[basePath] = save.files;
+    }
+    return true;
+  });
 }
 
 bool DrawingStore::IsWriting(const std::string& basePath) const {
   const auto write = _lastWrites.find(basePath);
-  return write != _lastWrites.end() && !write->second.IsDone();
+  return write != _lastWrites.end() && !write->second.write.IsDone();
+}
+
+bool DrawingStore::IsUnwritten(const std::string& basePath) {
+  WaitFor(basePath);
+  return _unwritten.contains(basePath);
 }
 
 void DrawingStore::WaitFor(const std::string& basePath) {
-  if (const auto write = _lastWrites.extract(basePath)) write.mapped().Wait();
+  if (const auto save = _lastWrites.find(basePath); save != _lastWrites.end()) save->second.write.Wait();
+  LearnOutcomes();
 }
 
 bool DrawingStore::Settle(const std::string& basePath) {
-  WaitFor(basePath);
-  return _staging.FinishMove(basePath);
+  // The files on disk do not count while a save of the drawing is kept in memory.
+  return IsUnwritten(basePath) || _staging.FinishMove(basePath);
+}
+
+std::optional<DrawingReader> DrawingStore::Open(const std::string& basePath) {
+  if (IsUnwritten(basePath)) return DrawingReader(basePath, _unwritten.at(basePath));
+  return _staging.FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
 }
 
 std::vector<ListedFile> DrawingStore::List() {
   std::vector<ListedFile> listing;
   for (const ColoringPageTypes kind : kSavedKinds) ListFolder(FolderOf(kind), listing);
+
+  LearnOutcomes();
+  for (const auto& [basePath, files] : _unwritten) {
+    const auto isListed = [&](const ListedFile& file) { return DrawingOf(file.path, kPicture) == basePath; };
+    if (std::ranges::any_of(listing, isListed)) continue;
+    const auto isPicture = [](const DrawingFile& file) { return file.suffix.starts_with(kPicture); };
+    const auto picture = std::ranges::find_if(*files, isPicture);
+    const std::string_view suffix = picture == files->end() ? std::string_view(kPictureRaw) : picture->suffix;
+    listing.push_back({basePath + std::string(suffix), DateTime::Now()});
+  }
   return listing;
 }
 
 void DrawingStore::Delete(const std::string& basePath) {
   Log::Info("Deleting; {}", basePath);
   WaitFor(basePath);
-  _staging.cleanupFailedSave(basePath);
+  _unwritten.erase(basePath);
+  _staging.RemoveWrittenAside(basePath);
   for (const char* suffix : kEverySuffix) CorvellIO::Delete(PathOf(basePath, suffix));
 }
 

@@ -1,11 +1,17 @@
 // The saved drawings on disk: writes them in the background, lists them and deletes them.
+//
+// A save whose files could not be written (a full disk) is kept in memory for the rest of the run: the drawing reads as
+// that save, which is written again at each chance, until it is on disk or a later save of the drawing replaces it.
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/io/pending_write.h"
+#include "foundation/storage/drawing_reader.h"
 #include "foundation/storage/listed_file.h"
 #include "foundation/storage/staging_area.h"
 
@@ -23,17 +29,39 @@ class DrawingStore {
   PendingWrite Write(DrawingSnapshot snapshot);
   bool IsWriting(const std::string& basePath) const;
 
+  // Writes the kept save of the drawing once more, unless a write of the drawing is under way. Nothing when there is no
+  // such save or it is being written.
+  std::optional<PendingWrite> WriteAgain(const std::string& basePath);
+
+  // Its last save is kept in memory, not on disk. Waits for a write of it that is under way.
+  bool IsUnwritten(const std::string& basePath);
+
   // Call this before reading any file of the drawing. False while its files are a mix of two versions.
   bool Settle(const std::string& basePath);
 
-  static std::vector<ListedFile> List();
+  // Settles, and reads the kept save of the drawing, if it has one, else its files. Nothing while they are mixed.
+  std::optional<DrawingReader> Open(const std::string& basePath);
+
+  // With the drawings whose save is kept in memory.
+  std::vector<ListedFile> List();
+  // Also a save of it that is only kept in memory.
   void Delete(const std::string& basePath);
 
  private:
+  using Files = std::shared_ptr<const std::vector<DrawingFile>>;
+
+  struct Save {
+    Files files;  // Filled by the write before it ends; empty if the drawing could not be encoded.
+    PendingWrite write;
+  };
+
+  PendingWrite Enqueue(const std::string& basePath, std::function<bool()> replace, Files files);
+  void LearnOutcomes();
   void WaitFor(const std::string& basePath);
 
   StagingArea _staging;
-  std::map<std::string, PendingWrite> _lastWrites;  // By base path.
+  std::map<std::string, Save> _lastWrites;  // By base path.
+  std::map<std::string, Files> _unwritten;  // By base path.
 };
 
 }  // namespace coloring

@@ -36,8 +36,7 @@ struct SaveLoad::Collaborators {
   // Nothing while the drawing's files are not all of one version.
   std::optional<DrawingReader> Open(const CurrentDrawingModel& drawing) {
     if (!drawing.ColoringPage) return std::nullopt;
-    const std::string basePath = drawing_files::BasePath(*drawing.ColoringPage);
-    return store.Settle(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
+    return store.Open(drawing_files::BasePath(*drawing.ColoringPage));
   }
 
   DrawingStore store;
@@ -75,6 +74,7 @@ void SaveLoad::OnPause(bool isPaused) {
   _parts->saver.Hurry();
   const Interstitials* ads = Interstitials::Find();
   if (IsColoring() && !(ads && ads->BusyWithInterstitial())) SaveTotalDrawing(false);
+  _parts->saver.WriteAgainWhatFailed();
 }
 
 void SaveLoad::OnQuit() {
@@ -83,6 +83,7 @@ void SaveLoad::OnQuit() {
   // The pause before this did not save, and the way home that the ad interrupted will never be finished.
   const Interstitials* ads = Interstitials::Find();
   if (IsColoring() && ads && ads->BusyWithInterstitial()) SaveTotalDrawing(false);
+  _parts->saver.WriteAgainWhatFailed();  // The last chance: what is still not written then is lost.
 }
 
 bool SaveLoad::IsColoring() {
@@ -205,7 +206,7 @@ TexturePtr SaveLoad::GetTextureFromDisk(std::string_view fileName) {
 
 // ---- Listing and deleting
 
-std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return DrawingStore::List(); }
+std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return Instance()->_parts->store.List(); }
 
 std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
 

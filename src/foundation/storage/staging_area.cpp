@@ -39,9 +39,9 @@ StagingArea::StagingArea(FileSystem& disk) : _disk(&disk), _dataFolder(disk.Data
 
 bool StagingArea::Replace(const std::string& basePath, const std::vector<DrawingFile>& files) const {
   // Files of an earlier attempt must not end up among these.
-  if (!FinishMove(basePath) || !cleanupFailedSave(basePath)) return false;
+  if (!FinishMove(basePath) || !RemoveWrittenAside(basePath)) return false;
   if (!WriteAside(basePath, files)) {
-    cleanupFailedSave(basePath);
+    RemoveWrittenAside(basePath);
     return false;
   }
   MoveIntoPlace(basePath);
@@ -53,13 +53,13 @@ bool StagingArea::FinishMove(const std::string& basePath) const {
   return Succeeded(error, basePath) && (marker.kind == FileKind::Missing || MoveIntoPlace(basePath));
 }
 
-bool StagingArea::cleanupFailedSave(const std::string& basePath) const {
+bool StagingArea::RemoveWrittenAside(const std::string& basePath) const {
   const auto remove = [&](std::string_view suffix) {
     return Succeeded(_disk->Remove(Aside(basePath, suffix)), basePath);
   };
   // The marker must be gone for good before the set stops being complete.
   const std::string folder = ParentOf(Aside(basePath));
-  return Succeeded(_disk->MakeFolder(folder), folder) && remove(kMarker) &&
+  return Succeeded(_disk->MakeLastingFolder(folder), folder) && remove(kMarker) &&
          Succeeded(_disk->SyncFolder(folder), folder) && std::ranges::all_of(kFileSet, remove);
 }
 
@@ -83,7 +83,7 @@ bool StagingArea::MoveIntoPlace(const std::string& basePath) const {
     if (!Succeeded(error, from)) return false;
     return file.kind == FileKind::Missing || Succeeded(_disk->Rename(from, InPlace(basePath, suffix)), from);
   };
-  const auto make = [&](const std::string& folder) { return Succeeded(_disk->MakeFolder(folder), folder); };
+  const auto make = [&](const std::string& folder) { return Succeeded(_disk->MakeLastingFolder(folder), folder); };
   const auto sync = [&](const std::string& folder) { return Succeeded(_disk->SyncFolder(folder), folder); };
 
   const std::array folders{ParentOf(InPlace(basePath, kStamps)), ParentOf(InPlace(basePath, kSavedThumbnailRaw))};

@@ -33,7 +33,8 @@ class StagingArea {
   bool FinishMove(const std::string& basePath) const;
 
   // Removes what has been written aside for the drawing, and nothing else.
-  bool cleanupFailedSave(const std::string& basePath) const;
+  // The save's failure clean-up (cleanupFailedSave): a failed save leaves the drawing's own files as they were.
+  bool RemoveWrittenAside(const std::string& basePath) const;
 
   // Finishes the complete saves that an earlier run left behind, and drops the others.
   void Recover() const;

@@ -60,12 +60,23 @@ Sprite ThumbnailCache::LoadLineArt(const ColoringPageModel& page, int width) {
 Sprite ThumbnailCache::LoadSaved(const ColoringPageModel& drawing) {
   const std::string basePath = BasePath(drawing);
   if (_store.IsWriting(basePath) && drawing.Thumbnail()) return drawing.Thumbnail();
-  if (!_store.Settle(basePath)) return StandInFor(drawing);
+  const std::optional<DrawingReader> opened = _store.Open(basePath);
+  if (!opened) return StandInFor(drawing);
+  const DrawingReader& reader = *opened;
+  if (reader.IsUnwritten()) {
+    // Nothing of it goes to the cache, which must not show a version that the disk does not have.
+    if (drawing.Thumbnail()) return drawing.Thumbnail();
+    if (std::optional<Bitmap> thumbnail = reader.SavedThumbnail())
+      return Sprite::Of(Texture::Create(std::move(*thumbnail)));
+    if (const std::optional<Bitmap> picture = reader.Picture()) {
+      return Sprite::Of(Texture::Create(MakeThumbnail(*picture, Gallery::Get().ThumbnailSize(), false)));
+    }
+    return StandInFor(drawing);
+  }
 
   const std::string name = drawing.Name + kSavedThumbnail;
   if (Sprite cached = Cached(name)) return cached;
 
-  const DrawingReader reader(basePath);
   if (const std::optional<Bitmap> picture = reader.Picture()) {
     return SaveImageAsThumbnail(*picture, Gallery::Get().ThumbnailSize(), name, false);
   }
@@ -83,6 +94,7 @@ bool ThumbnailCache::Prepare(const ColoringPageModel& page, int width) {
   const ColoringPageModel& shown = ShownFor(page);
   const bool isDrawing = shown.IsSavedDrawing();
   if (isDrawing && _store.IsWriting(BasePath(shown))) return false;
+  if (isDrawing && _store.IsUnwritten(BasePath(shown))) return true;  // Load makes it from memory.
 
   const std::string name = shown.Name + (isDrawing ? kSavedThumbnail : kLineArtThumbnail);
   if (const auto making = _beingMade.find(name); making != _beingMade.end()) return making->second.IsDone();

@@ -43,6 +43,19 @@ class FailedSave : public StorageTest {
     EXPECT_THAT(Middle(Storage().LoadSavedColoringThumbnail(drawing.ColoringPage).texture), IsNear(color, 8));
     return color;
   }
+
+  // The same of the files alone, which must not be half moved.
+  static Color32 DiskColor() {
+    const DrawingReader reader(kOwl);
+    const Bitmap paint = reader.Paint().value();
+    const Color32 color = paint.Pixel(paint.size / 2);
+    const std::string mark = ColorToText(Color::FromBytes(color));
+    EXPECT_EQ(reader.Stamps().at(0).spriteName, mark);
+    EXPECT_EQ(reader.Texts().at(0).text, mark);
+    EXPECT_TRUE(reader.ColorIds(FakeCanvas::kSize));
+    EXPECT_THAT(reader.Picture().value().Pixel({30, 50}), IsNear(color));
+    return color;
+  }
 };
 
 struct Sweep {
@@ -65,16 +78,31 @@ TEST_P(FailedResave, LeavesTheOldOrTheNewDrawingWhicheverOperationFails) {
     kills ? files.FailChangesFrom(number) : files.FailChange(number);
     SaveOwlAgain(kBlue);
     if (files.FailureCount() == 0) break;
-    if (kills) Quit();
-    files.StopFailing();
-    if (kills) Start();
-
-    const Color32 stored = StoredColor();
-    ++(stored == kRed ? oldCount : newCount);
-    if (stored == kRed) {
-      EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
-    } else if (!kills) {
-      EXPECT_THAT(popups.notifications, IsEmpty());
+    if (kills) {
+      Quit();
+      files.StopFailing();
+      Start();
+      const Color32 stored = StoredColor();
+      ++(stored == kRed ? oldCount : newCount);
+      if (stored == kRed) {
+        EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
+      }
+    } else {
+      // A failure that is told leaves the old files untouched, and the new drawing in memory until the next chance.
+      files.StopFailing();
+      if (popups.notifications.empty()) {
+        ++newCount;
+        EXPECT_EQ(StoredColor(), kBlue);
+      } else {
+        ++oldCount;
+        EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
+        EXPECT_EQ(DiskColor(), kRed);
+      }
+      Pause();
+      Resume();
+      RunFrames();
+      EXPECT_EQ(DiskColor(), kBlue);
+      EXPECT_EQ(StoredColor(), kBlue);
     }
     EXPECT_EQ(dataFolder.Files().size(), 6u) << testing::PrintToString(dataFolder.Files());
   }
@@ -102,7 +130,10 @@ TEST_F(FailedSave, AHalfMovedDrawingIsNeitherReadNorOverwrittenUntilItsMoveIsFin
   EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
 
   files.StopFailing();
-  EXPECT_EQ(StoredColor(), kBlue);
+  Pause();
+  Resume();
+  RunFrames();
+  EXPECT_EQ(StoredColor(), kGreen);
 }
 
 TEST_F(FailedSave, ALateFailureIsToldAndTheOpenDrawingNeedsSavingAgain) {
@@ -125,23 +156,108 @@ TEST_F(FailedSave, ALateFailureIsToldAndTheOpenDrawingNeedsSavingAgain) {
   RunFrames();
   EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
   EXPECT_TRUE(canvas.needsSaving);
-  EXPECT_THAT(Middle(entry->Thumbnail().texture), IsNear(kRed, 8));
+  // The change is kept, so the entry shows it.
+  EXPECT_THAT(Middle(entry->Thumbnail().texture), IsNear(kBlue, 8));
 }
 
-TEST_F(FailedSave, ANewDrawingIsListedOnlyOnceASaveOfItSucceeds) {
+TEST_F(FailedSave, ANewDrawingStaysListedAndOpensAsItWasLeftWhileTheDiskIsFull) {
   FillTheDisk();
-  Open("owl");
-  Paint(kRed);
+  const PagePtr entry = SaveOwl(kRed);
+  EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
+  ASSERT_TRUE(entry);
+  EXPECT_THAT(dataFolder.Files(), IsEmpty());
+  EXPECT_THAT(Middle(Storage().LoadSavedColoringThumbnail(entry).texture), IsNear(kRed, 8));
+  entry->ReleaseThumbnail();
+  EXPECT_THAT(Middle(Storage().LoadSavedColoringThumbnail(entry).texture), IsNear(kRed, 8));
+
+  Open(kOwl, ColoringPageTypes::LoadedColoringPage);
+  const TexturePtr paint = Storage().LoadSavedColoringPage(canvas.drawing);
+  ASSERT_TRUE(paint);
+  EXPECT_THAT(Middle(paint), IsNear(kRed));
+  const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing);
+  EXPECT_EQ(records.stamps.size(), 1u);
+  EXPECT_EQ(records.texts.size(), 1u);
+  EXPECT_TRUE(Storage().LoadDrawingData(canvas.drawing));
+  EXPECT_THAT(gallery.entries, ElementsAre(entry));
+  // So that the gallery, built anew, neither loses it nor calls itself empty.
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
+              ElementsAre(testing::Field(&ListedFile::path, kOwl + "_share.raw")));
+}
+
+// The next save, of whichever drawing, the pause and the quit: each writes what could not be written before.
+class WrittenAtTheNextChance : public FailedSave, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WrittenAtTheNextChance, OnceThereIsRoomAgain) {
+  const std::string chance = GetParam();
+  FillTheDisk();
+  SaveOwl(kRed);
+  SaveOwlAgain(kBlue);  // Fails as well, and replaces the red one.
+  EXPECT_THAT(dataFolder.Files(), IsEmpty());
+  files.StopFailing();
+
+  if (chance == "save") {
+    Open("cat");
+    Paint(kGreen);
+    GoHome();
+  } else if (chance == "leaving unchanged") {
+    Open(kOwl, ColoringPageTypes::LoadedColoringPage);
+    GoHome();
+  } else if (chance == "pause") {
+    Pause();
+    Resume();
+    RunFrames();
+  } else {
+    Quit();
+    Start();
+  }
+  EXPECT_EQ(StoredColor(), kBlue);
+  EXPECT_EQ(popups.notifications.size(), 2u);
+  if (chance != "quit") {
+    EXPECT_TRUE(gallery.GetColoringPageByName(kOwl));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrittenAtTheNextChance, testing::Values("save", "leaving unchanged", "pause", "quit"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+TEST_F(FailedSave, AResavedDrawingKeepsItsPlaceAndDateUntilASaveOfItIsWritten) {
+  const PagePtr entry = SaveOwl(kRed);
+  const DateTime saved = entry->ReleaseTime();
+  Object listener;
+  int movesToTop = 0;
+  entry->OnColoringPageDataChanged.Subscribe(
+      &listener, [&](DataObjectChange change) { movesToTop += change == DataObjectChange::MoveToTopOfPage; });
+  SkipHours(30);
+
+  FillTheDisk();
+  SaveOwlAgain(kBlue);
+  EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
+  EXPECT_EQ(entry->ReleaseTime(), saved);
+  EXPECT_EQ(movesToTop, 0);
+
+  files.StopFailing();
   Pause();
   Resume();
   RunFrames();
-  EXPECT_THAT(gallery.entries, IsEmpty());
-  EXPECT_THAT(dataFolder.Files(), IsEmpty());
+  EXPECT_EQ(movesToTop, 1);
+  EXPECT_GT(entry->ReleaseTime(), saved);
+  EXPECT_EQ(StoredColor(), kBlue);
+}
 
+TEST_F(FailedSave, ADeletedDrawingIsNotWrittenLater) {
+  FillTheDisk();
+  const PagePtr entry = SaveOwl(kRed);
+  ASSERT_TRUE(entry);
+  gallery.DeleteSavedDrawingFromGallery(entry);
   files.StopFailing();
-  GoHome();
-  EXPECT_TRUE(gallery.GetColoringPageByName(kOwl));
-  EXPECT_EQ(StoredColor(), kRed);
+  Pause();
+  Resume();
+  RunFrames();
+  EXPECT_THAT(dataFolder.Files(), IsEmpty());
 }
 
 TEST_F(FailedSave, AMandalaThatCannotBeWrittenGivesNoPage) {

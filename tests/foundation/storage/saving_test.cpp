@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <mutex>
+
 #include "foundation/ports/interstitials.h"
 #include "foundation/ports/picture_sharing.h"
 #include "foundation/settings/settings_theme.h"
 #include "foundation/storage/storage_test.h"
+#include "support/doubles/faulty_file_system.h"
 
 namespace coloring {
 namespace {
@@ -12,6 +16,33 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 using Saving = StorageTest;
+
+// What the disk is asked to change, in order: the operation and the path from the data folder.
+class RecordedChanges {
+ public:
+  explicit RecordedChanges(FaultyFileSystem& files) : _folder(files.DataFolder()) {
+    files.FailWhen([this](FileOperation operation, const std::string& path) {
+      if (operation != FileOperation::Status && operation != FileOperation::Read && operation != FileOperation::List) {
+        const std::lock_guard lock(_mutex);
+        _changes.emplace_back(operation, path.size() > _folder.size() ? path.substr(_folder.size() + 1) : ".");
+      }
+      return false;
+    });
+  }
+
+  // The position of the first such change after the one given, or -1.
+  int Find(FileOperation operation, std::string_view path, int after = -1) const {
+    const std::lock_guard lock(_mutex);
+    const auto from = _changes.begin() + after + 1;
+    const auto found = std::find(from, _changes.end(), std::pair(operation, std::string(path)));
+    return found == _changes.end() ? -1 : static_cast<int>(found - _changes.begin());
+  }
+
+ private:
+  std::string _folder;
+  mutable std::mutex _mutex;
+  std::vector<std::pair<FileOperation, std::string>> _changes;
+};
 
 TEST_F(Saving, LeavingTheCanvasWritesTheFileSetAndListsTheDrawing) {
   Object listener;
@@ -37,6 +68,31 @@ TEST_F(Saving, LeavingTheCanvasWritesTheFileSetAndListsTheDrawing) {
   EXPECT_EQ(gallery.linked->ReleaseTime().Year(), 2021);
   EXPECT_FALSE(popups.showsWait || Storage().BusySaving() || canvas.needsSaving);
   EXPECT_TRUE(canvas.showsFrame && canvas.isSmall);
+}
+
+// Syncing a file and its folder keeps them through a power cut only if that folder is itself in a synced folder.
+TEST_F(Saving, TheFoldersThatASaveNeedsAreKeptForGoodBeforeItCounts) {
+  Quit();
+  std::filesystem::remove_all(dataFolder.Path("clear"));
+  const RecordedChanges changes(files);
+  Start();
+  const int madeAtStart = changes.Find(FileOperation::MakeFolder, "clear");
+  ASSERT_GE(madeAtStart, 0);
+  EXPECT_GT(changes.Find(FileOperation::SyncFolder, ".", madeAtStart), madeAtStart);
+
+  Open("ClearColoring", CleanClearPage);
+  Paint(kRed);
+  GoHome();
+  const int madeStaging = changes.Find(FileOperation::MakeFolder, "saving");
+  const int madeFolder = changes.Find(FileOperation::MakeFolder, "saving/clear");
+  ASSERT_GE(madeStaging, 0);
+  ASSERT_GT(madeFolder, madeStaging);
+  const int syncedStaging = changes.Find(FileOperation::SyncFolder, ".", madeStaging);
+  EXPECT_GT(syncedStaging, madeStaging);
+  EXPECT_LT(syncedStaging, madeFolder);
+  const int syncedFolder = changes.Find(FileOperation::SyncFolder, "saving", madeFolder);
+  ASSERT_GE(syncedFolder, 0);
+  EXPECT_LT(syncedFolder, changes.Find(FileOperation::Write, "saving/clear/coloring_21_03_05_14_07_09.complete"));
 }
 
 TEST_F(Saving, EachKindOfPageHasItsFolderAndName) {
