@@ -3,8 +3,8 @@
 #include "bench_app.h"
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "scenario.h"
 #include "tools/fill/fill_drawer.h"
 
@@ -94,7 +94,7 @@ const Scenario kOpenAndSave("OpenAndSave", [](Figures& figures) {
     return work;
   };
 
-  figures.Floors("opening a page", open(Gallery::Get().GetColoringPageByName(kPage)), 40);
+  figures.Floors("opening a page", open(PageCatalogue::Get().GetColoringPageByName(kPage)), 40);
   FillDrawer::Instance()->gradient = kGradient;
   FillMany(app, Regions(), 70);
   app.FramesOf([&] { app.Wait(0.1); });
@@ -108,7 +108,8 @@ const Scenario kOpenAndSave("OpenAndSave", [](Figures& figures) {
   app.waitsForBackgroundWork = true;
   app.Wait(3);
   figures.Floors("opening it again",
-                 open(Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved).at(0)), 40);
+                 open(PageCatalogue::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved).at(0)),
+                 40);
 });
 
 }  // namespace

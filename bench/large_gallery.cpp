@@ -42,7 +42,7 @@ double SecondsToBuild(BenchApp& app) {
   for (int i = 0; i < 3; ++i) {
     times.push_back(MillisecondsOf([&] {
       app.Start();
-      app.WaitUntil([] { return Gallery::Find() && Gallery::Get().GetColoringPageByName("owl"); });
+      app.WaitUntil([] { return PageCatalogue::Find() && PageCatalogue::Get().GetColoringPageByName("owl"); });
     }));
     app.Quit();
   }

@@ -59,7 +59,7 @@ void BuildMainScene(Node& scene) {
   Promotions::Connect(popups.manager);
 
   Node& guideLines = BuildMandalaCreator(stage, popups.layer);
-  Gallery::Connect(BuildPageLists(scene, pageLists, popups.layer));
+  PageCatalogue::Connect(BuildPageLists(scene, pageLists, popups.layer));
 
   BuildServices(scene, *stage.guiContainer, popups.layer);
 

@@ -15,8 +15,8 @@
 #include "foundation/model/category_model.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/interstitials.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/remote/remote_settings.h"
 
@@ -69,7 +69,7 @@ void Coloring::StartNormalColoring(PagePtr coloringPage, bool tryShowInterstitia
 Task Coloring::loadKleurplaatFromImagePostInterstitial(PagePtr coloringPage) {
   co_await NextFrame();
   const bool isNew = !coloringPage->IsSavedDrawing();
-  const PagePtr entry = isNew ? Gallery::Get().CopyCleanColoringPageForSaving(*coloringPage) : coloringPage;
+  const PagePtr entry = isNew ? PageCatalogue::Get().CopyCleanColoringPageForSaving(*coloringPage) : coloringPage;
   if (isNew) {
     using enum ColoringPageTypes;
     entry->ColoringPageType = entry->IsCreatedMandala() ? CleanLoadedMandala : CleanColoringPage;
@@ -100,9 +100,9 @@ void Coloring::ShowMysteryCanvas() {
 
 void Coloring::ShowMysteryCanvasAfterInterstitial() {
   ReportIndexButton("MysteryColoring");
-  const PagePtr page = Gallery::Get().GetRandomCleanColoringPage(ColoringPageCategoryType::NormalContent);
+  const PagePtr page = PageCatalogue::Get().GetRandomCleanColoringPage(ColoringPageCategoryType::NormalContent);
   if (!page) return SetBusy(false);
-  const PagePtr entry = Gallery::Get().CopyCleanColoringPageForSaving(*page);
+  const PagePtr entry = PageCatalogue::Get().CopyCleanColoringPageForSaving(*page);
   entry->ColoringPageType = ColoringPageTypes::CleanMysteryPage;
   OpenDrawing(entry);
   SwitchToCanvas(ScreenName::Mystery);
@@ -178,7 +178,7 @@ void Coloring::ShowClearCanvas() {
 }
 
 void Coloring::ShowClearCanvasAfterInterstitial() {
-  const PagePtr entry = Gallery::Get().CreateNewClearEmptyColoringSheet();
+  const PagePtr entry = PageCatalogue::Get().CreateNewClearEmptyColoringSheet();
   OpenDrawing(entry);
   ReportIndexButton("BlankColoring");
   StageNewBlankPage(*_currentDrawing);

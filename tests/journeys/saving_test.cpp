@@ -3,8 +3,8 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/text/localization.h"
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
@@ -17,7 +17,7 @@ namespace {
 class SavingJourney : public CanvasJourney {
  protected:
   static std::vector<PagePtr> SavedDrawings() {
-    return Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved);
+    return PageCatalogue::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved);
   }
 
   void RestartAndReopen() {
@@ -97,7 +97,7 @@ TEST_F(SavingJourney, ADrawingOpenedRightAfterLeavingAnotherIsNotClearedAway) {
   LaunchAndOpen();
   Navigator::Get().SwitchToPage(ScreenType::index);
   RunFrames(5);
-  Coloring::Instance()->StartNormalColoring(Gallery::Get().GetColoringPageByName("lotus"), false, true);
+  Coloring::Instance()->StartNormalColoring(PageCatalogue::Get().GetColoringPageByName("lotus"), false, true);
   WaitForCanvas(*this);
   Fill(1, kCherry);
   Navigator::OnAfterScreenChangeAnimation.Raise(ScreenName::NormalColoring, ScreenName::Index);
@@ -168,7 +168,7 @@ TEST_F(SavingJourney, ADrawingOfAnEarlyVersionIsScaledUpToItsLineArt) {
 TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {
   Launch();
   Coloring& loader = *Coloring::Instance();
-  const PagePtr owl = Gallery::Get().GetColoringPageByName("owl");
+  const PagePtr owl = PageCatalogue::Get().GetColoringPageByName("owl");
   loader.StartNormalColoring(owl, true, true);
   loader.ShowClearCanvas();
   WaitForCanvas(*this);

@@ -12,8 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/pointer_system.h"
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_reader.h"
@@ -145,7 +145,9 @@ void Checks::IndexAnswers() {
 }
 
 int Checks::EveryDrawingOpens() {
-  const auto saved = [] { return Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved); };
+  const auto saved = [] {
+    return PageCatalogue::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved);
+  };
   const std::size_t listed = saved().size();
   _diary.Note("check: every drawing opens");
   _app.Restart();

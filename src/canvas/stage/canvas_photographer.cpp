@@ -58,9 +58,8 @@ CurrentDrawingModel* CanvasPhotographer::CurrentDrawing() {
 bool CanvasPhotographer::BoolCanvasClear() const { return DrawerMain::Instance()->BoolCanvasClear(); }
 bool CanvasPhotographer::BoolSaveNecessary() const { return DrawerMain::Instance()->BoolSaveNecessary(); }
 
-void CanvasPhotographer::SetBoolSaveNecessary(bool necessary) {
-  necessary ? DrawerMain::Instance()->MarkNotStored() : DrawerMain::Instance()->MarkStored();
-}
+void CanvasPhotographer::MarkStored() { DrawerMain::Instance()->MarkStored(); }
+void CanvasPhotographer::MarkNotStored() { DrawerMain::Instance()->MarkNotStored(); }
 
 bool CanvasPhotographer::IsPictureFrameShown() const { return Stage().isPictureFrameShown(); }
 void CanvasPhotographer::SetVisibilityPictureFrame(bool shown) { Stage().SetVisibilityPictureFrame(shown); }

@@ -17,7 +17,8 @@ class CanvasPhotographer : public Component, public CanvasCapture {
   CurrentDrawingModel* CurrentDrawing() override;
   bool BoolCanvasClear() const override;
   bool BoolSaveNecessary() const override;
-  void SetBoolSaveNecessary(bool necessary) override;
+  void MarkStored() override;
+  void MarkNotStored() override;
 
   bool IsPictureFrameShown() const override;
   void SetVisibilityPictureFrame(bool shown) override;

@@ -9,13 +9,13 @@
 
 #include "foundation/model/category_model.h"
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 
 namespace coloring {
 
 using PageList = std::vector<PagePtr>;
 
-class PageIndex : public Gallery {
+class PageIndex : public PageCatalogue {
  public:
   // Built-in pages, daily pages, saved drawings and created mandalas. Normal categories show them in this order.
   const PageList& ColoringPagesIndex() const { return _pages; }

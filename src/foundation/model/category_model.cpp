@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/storage/save_load.h"
 
@@ -30,7 +30,7 @@ void CategoryModel::SetPreferredVisibility(bool enabled) {
 }
 
 bool CategoryModel::AutoVisiblityStatus() const {
-  if (Gallery::Get().CountColoringPagesInCategory(*this, true) == 0) return false;
+  if (PageCatalogue::Get().CountColoringPagesInCategory(*this, true) == 0) return false;
   const RemoteDefinitions& remote = RemoteSettings::Settings();
   switch (IndexCatType) {
     case ColoringPageCategoryType::Daily:
@@ -53,7 +53,7 @@ void CategoryModel::SetColoringPageAsThumbnail(const PagePtr& coloringPage) {
   if (!coloringPage) return;
   const bool showsDrawings = RemoteSettings::Settings().showSavedThumbsInCategories;
   if (showsDrawings) ThumbColoringPage = coloringPage;
-  SetThumbnail(SaveLoad::Instance()->LoadThumbnailCategory(coloringPage, Gallery::Get().ThumbnailSize(),
+  SetThumbnail(SaveLoad::Instance()->LoadThumbnailCategory(coloringPage, PageCatalogue::Get().ThumbnailSize(),
                                                            showsDrawings && IsFinished()));
 }
 
@@ -63,7 +63,7 @@ void CategoryModel::UpdateOriginalCategoryThumbIfCategoryFinished() {
 }
 
 bool CategoryModel::IsFinished() const {
-  return Gallery::Get().GetPercentageUserFinishedCategory(*this) > kFinishedAbovePercent;
+  return PageCatalogue::Get().GetPercentageUserFinishedCategory(*this) > kFinishedAbovePercent;
 }
 
 }  // namespace coloring

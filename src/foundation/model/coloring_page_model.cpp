@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "foundation/model/category_model.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/storage/save_load.h"
 
 namespace coloring {
@@ -90,7 +90,7 @@ void ColoringPageModel::LoadThumbnailBatched(bool priority) {
 
 Sprite ColoringPageModel::GetThumbnailImmediately(bool reload) {
   if (_thumbnail && !reload) return _thumbnail;
-  return SaveLoad::Instance()->LoadThumbnail(shared_from_this(), Gallery::Get().ThumbnailSize(), reload);
+  return SaveLoad::Instance()->LoadThumbnail(shared_from_this(), PageCatalogue::Get().ThumbnailSize(), reload);
 }
 
 }  // namespace coloring

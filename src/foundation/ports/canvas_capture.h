@@ -28,8 +28,10 @@ class CanvasCapture : public Service<CanvasCapture> {
 
   virtual bool BoolCanvasClear() const = 0;
   virtual bool BoolSaveNecessary() const = 0;
-  // False: the canvas now equals what is stored. True: a save failed after all, so it does not.
-  virtual void SetBoolSaveNecessary(bool necessary) = 0;
+  // The canvas now equals what is stored.
+  virtual void MarkStored() = 0;
+  // A save failed after all, so it does not.
+  virtual void MarkNotStored() = 0;
 
   virtual bool IsPictureFrameShown() const = 0;
   virtual void SetVisibilityPictureFrame(bool shown) = 0;

@@ -8,7 +8,7 @@
 #include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/canvas_capture.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_saver.h"
 #include "foundation/storage/thumbnail_cache.h"
@@ -39,10 +39,10 @@ PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails)
     return nullptr;
   }
 
-  Gallery& gallery = Gallery::Get();
-  PagePtr entry = gallery.AddCreatedMandalaToIndex(path);
+  PageCatalogue& catalogue = PageCatalogue::Get();
+  PagePtr entry = catalogue.AddCreatedMandalaToIndex(path);
   Sprite thumbnail =
-      thumbnails.SaveImageAsThumbnail(lines, gallery.ThumbnailSize(), path + drawing_files::kLineArtThumbnail, false);
+      thumbnails.SaveImageAsThumbnail(lines, catalogue.ThumbnailSize(), path + drawing_files::kLineArtThumbnail, false);
   if (entry) {
     entry->SetThumbnail(std::move(thumbnail));
     entry->SetReleaseTime(DateTime::Now());

@@ -11,8 +11,8 @@
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/settings/app_settings.h"
@@ -142,7 +142,7 @@ void DrawingSaver::CaptureAndFinish() {
   if (!page || !_savingSuccess) return TellThatSavingFailed();
 
   ListInGallery(page);
-  canvas.SetBoolSaveNecessary(false);
+  canvas.MarkStored();
   AnalyticsHandler::FinishedPaintingColoringPage();
 }
 
@@ -174,8 +174,8 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool
       .colorIds = drawing.CurrentDrawinSaveData,
   };
   // Shrinking takes about as long as the second render, so it is done meanwhile.
-  std::future<Bitmap> shrinking =
-      std::async(std::launch::async, MakeThumbnail, std::cref(snapshot.picture), Gallery::Get().ThumbnailSize(), false);
+  std::future<Bitmap> shrinking = std::async(std::launch::async, MakeThumbnail, std::cref(snapshot.picture),
+                                             PageCatalogue::Get().ThumbnailSize(), false);
   snapshot.paint = canvas.Capture(CaptureContent::Paint);
   snapshot.thumbnail = shrinking.get();
   _pause.ExtendForThumbnail();
@@ -187,13 +187,13 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool
 
 // A drawing that was started in this run is open under an entry of its own, also after its first save.
 void DrawingSaver::ListInGallery(const PagePtr& page) {
-  Gallery& gallery = Gallery::Get();
-  const PagePtr added = gallery.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
-  const PagePtr entry = added ? added : gallery.GetColoringPageByName(page->Name);
+  PageCatalogue& catalogue = PageCatalogue::Get();
+  const PagePtr added = catalogue.AddSavedColoringPageToIndex(drawing_files::BasePath(*page));
+  const PagePtr entry = added ? added : catalogue.GetColoringPageByName(page->Name);
   if (!entry) return;
   if (entry != page) entry->SetThumbnail(page->Thumbnail());
   if (added) ShowAsNewest(*entry);  // A drawing saved again waits for its files to be written (MarkAsWritten).
-  gallery.SetSavedColoringPageAsThumbnail(entry);
+  catalogue.SetSavedColoringPageAsThumbnail(entry);
 
   std::erase(_recentlyListed, entry);
   _recentlyListed.push_back(entry);
@@ -238,7 +238,7 @@ Task DrawingSaver::WatchWrites() {
 void DrawingSaver::MarkAsWritten(const PagePtr& page, bool showsAsNewest) {
   _neverWritten.erase(page->Name);
   _unwritten.erase(drawing_files::BasePath(*page));
-  const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name);
+  const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name);
   if (entry && showsAsNewest) ShowAsNewest(*entry);
 }
 
@@ -249,15 +249,15 @@ void DrawingSaver::KeepUnwritten(const PagePtr& page) {
     _unwritten[basePath] = page;
   } else if (_neverWritten.contains(page->Name)) {
     // Not even kept, for it could not be encoded: of a new drawing, nothing is left to show.
-    if (const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name)) {
-      Gallery::Get().DeleteSavedDrawingFromGallery(entry);
+    if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
+      PageCatalogue::Get().DeleteSavedDrawingFromGallery(entry);
     }
-  } else if (const PagePtr entry = Gallery::Get().GetColoringPageByName(page->Name)) {
+  } else if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
     entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
-    Gallery::Get().SetSavedColoringPageAsThumbnail(entry);
+    PageCatalogue::Get().SetSavedColoringPageAsThumbnail(entry);
   }
   if (OpenPage() == page && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
-    CanvasCapture::Get().SetBoolSaveNecessary(true);
+    CanvasCapture::Get().MarkNotStored();
   }
   if (!_busySaving) SetSavingSuccess(false);
 }

@@ -4,9 +4,9 @@
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/interstitials.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/storage/created_mandalas.h"
@@ -215,7 +215,8 @@ void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) { Instance()
 void SaveLoad::RemoveAllCachedThumbnails() { CorvellIO::DeleteFiles(drawing_files::SubDirectoryCache, "*.raw"); }
 
 void SaveLoad::RemoveAllThumbnailsOfSavedPages() {
-  for (const PagePtr& drawing : Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved)) {
+  for (const PagePtr& drawing :
+       PageCatalogue::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved)) {
     for (const char* extension : drawing_files::kImageExtensions) {
       CorvellIO::Delete(drawing_files::BasePath(*drawing) + "_total" + extension);
     }

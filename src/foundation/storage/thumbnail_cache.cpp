@@ -4,7 +4,7 @@
 #include "foundation/io/corrupt_data.h"
 #include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_reader.h"
@@ -69,7 +69,7 @@ Sprite ThumbnailCache::LoadSaved(const ColoringPageModel& drawing) {
     if (std::optional<Bitmap> thumbnail = reader.SavedThumbnail())
       return Sprite::Of(Texture::Create(std::move(*thumbnail)));
     if (const std::optional<Bitmap> picture = reader.Picture()) {
-      return Sprite::Of(Texture::Create(MakeThumbnail(*picture, Gallery::Get().ThumbnailSize(), false)));
+      return Sprite::Of(Texture::Create(MakeThumbnail(*picture, PageCatalogue::Get().ThumbnailSize(), false)));
     }
     return StandInFor(drawing);
   }
@@ -78,7 +78,7 @@ Sprite ThumbnailCache::LoadSaved(const ColoringPageModel& drawing) {
   if (Sprite cached = Cached(name)) return cached;
 
   if (const std::optional<Bitmap> picture = reader.Picture()) {
-    return SaveImageAsThumbnail(*picture, Gallery::Get().ThumbnailSize(), name, false);
+    return SaveImageAsThumbnail(*picture, PageCatalogue::Get().ThumbnailSize(), name, false);
   }
   if (reader.IsPaintLost()) {
     Log::Warning("SaveLoad: empty texture: {}", drawing.Name);
@@ -129,9 +129,9 @@ Sprite ThumbnailCache::Cached(const std::string& name) {
 }
 
 Sprite ThumbnailCache::StandInFor(const ColoringPageModel& drawing) {
-  const Gallery& gallery = Gallery::Get();
-  if (const PagePtr page = gallery.GetColoringPageByName(WithoutTimestamp(drawing.Name))) {
-    if (Sprite lineArt = LoadLineArt(*page, gallery.ThumbnailSize())) return lineArt;
+  const PageCatalogue& catalogue = PageCatalogue::Get();
+  if (const PagePtr page = catalogue.GetColoringPageByName(WithoutTimestamp(drawing.Name))) {
+    if (Sprite lineArt = LoadLineArt(*page, catalogue.ThumbnailSize())) return lineArt;
   }
   return Sprite::Of(Texture::Create(Bitmap::Filled({kBlankSide, kBlankSide}, kWhite.ToBytes(), TextureFormat::RGB24)));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/model/coloring_page_model.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/storage/thumbnail_cache.h"
 #include "foundation/storage/thumbnail_pause.h"
 
@@ -32,7 +32,7 @@ Task ThumbnailQueue::ThumbnailsDownloadBatch() {
       co_await NextFrame();
       continue;
     }
-    page->SetThumbnail(_cache.Load(*page, Gallery::Get().ThumbnailSize()));
+    page->SetThumbnail(_cache.Load(*page, PageCatalogue::Get().ThumbnailSize()));
     std::erase(_batchedThumbnailsToDownload, page);
 
     ++loaded;
@@ -43,7 +43,7 @@ Task ThumbnailQueue::ThumbnailsDownloadBatch() {
 }
 
 PagePtr ThumbnailQueue::NextReady() {
-  const int width = Gallery::Get().ThumbnailSize();
+  const int width = PageCatalogue::Get().ThumbnailSize();
   const std::vector<PagePtr> upcoming = Upcoming();
   PagePtr ready;
   for (const PagePtr& page : upcoming) {

@@ -41,7 +41,7 @@ TEST_F(CatalogueModels, ACategoryStaysHiddenWhileItIsEmptyOrSwitchedOff) {
     return popular.OverviewTile->IsActiveSelf();
   };
   EXPECT_FALSE(shows());
-  gallery.Add("lotus", ColoringPageTypes::CleanColoringPage, &popular);
+  catalogue.Add("lotus", ColoringPageTypes::CleanColoringPage, &popular);
   EXPECT_TRUE(shows());
   RemoteSettings::Settings().disable_PopularCategory = true;
   EXPECT_FALSE(shows());
@@ -49,13 +49,13 @@ TEST_F(CatalogueModels, ACategoryStaysHiddenWhileItIsEmptyOrSwitchedOff) {
 
 TEST_F(CatalogueModels, OnlyAFinishedCategoryShowsTheUsersDrawing) {
   CategoryModel category("Mandalas", NormalContent);
-  const PagePtr page = gallery.Add("lotus", ColoringPageTypes::CleanColoringPage, &category);
+  const PagePtr page = catalogue.Add("lotus", ColoringPageTypes::CleanColoringPage, &category);
   page->SavedColoringPageThumbnail = SaveOwl(kRed);
 
-  gallery.percentageFinished = 99.8f;
+  catalogue.percentageFinished = 99.8f;
   category.SetColoringPageAsThumbnail(page);
   EXPECT_THAT(Middle(category.Thumbnail().texture), testing::Not(IsNear(kRed, 8)));
-  gallery.percentageFinished = 100;
+  catalogue.percentageFinished = 100;
   category.UpdateOriginalCategoryThumbIfCategoryFinished();
   EXPECT_THAT(Middle(category.Thumbnail().texture), IsNear(kRed, 8));
 }

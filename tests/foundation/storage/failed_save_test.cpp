@@ -178,7 +178,7 @@ TEST_F(FailedSave, ANewDrawingStaysListedAndOpensAsItWasLeftWhileTheDiskIsFull) 
   EXPECT_EQ(records.stamps.size(), 1u);
   EXPECT_EQ(records.texts.size(), 1u);
   EXPECT_TRUE(Storage().LoadDrawingData(canvas.drawing));
-  EXPECT_THAT(gallery.entries, ElementsAre(entry));
+  EXPECT_THAT(catalogue.entries, ElementsAre(entry));
   // So that the gallery, built anew, neither loses it nor calls itself empty.
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
               ElementsAre(testing::Field(&ListedFile::path, kOwl + "_share.raw")));
@@ -213,7 +213,7 @@ TEST_P(WrittenAtTheNextChance, OnceThereIsRoomAgain) {
   EXPECT_EQ(StoredColor(), kBlue);
   EXPECT_EQ(popups.notifications.size(), 2u);
   if (chance != "quit") {
-    EXPECT_TRUE(gallery.GetColoringPageByName(kOwl));
+    EXPECT_TRUE(catalogue.GetColoringPageByName(kOwl));
   }
 }
 
@@ -252,7 +252,7 @@ TEST_F(FailedSave, ADeletedDrawingIsNotWrittenLater) {
   FillTheDisk();
   const PagePtr entry = SaveOwl(kRed);
   ASSERT_TRUE(entry);
-  gallery.DeleteSavedDrawingFromGallery(entry);
+  catalogue.DeleteSavedDrawingFromGallery(entry);
   files.StopFailing();
   Pause();
   Resume();
@@ -264,7 +264,7 @@ TEST_F(FailedSave, AMandalaThatCannotBeWrittenGivesNoPage) {
   FillTheDisk();
   EXPECT_FALSE(Storage().SaveCreatedMandala());
   EXPECT_THAT(popups.notifications, ElementsAre(kSaveFailed));
-  EXPECT_THAT(gallery.entries, IsEmpty());
+  EXPECT_THAT(catalogue.entries, IsEmpty());
 }
 
 }  // namespace

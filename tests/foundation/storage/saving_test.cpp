@@ -62,10 +62,10 @@ TEST_F(Saving, LeavingTheCanvasWritesTheFileSetAndListsTheDrawing) {
               UnorderedElementsAre(kOwl + ".xml", kOwl + "_text.xml", kOwl + "_clean.raw", kOwl + "_share.raw",
                                    kOwl + "_data.zip", "cache/" + kOwl + "_thumb_saved.raw"));
   EXPECT_THAT(announced, ElementsAre(kOwl));
-  ASSERT_EQ(gallery.entries.size(), 1u);
-  EXPECT_EQ(gallery.linked, gallery.entries[0]);
-  EXPECT_EQ(gallery.linked->Thumbnail().texture->Size(), glm::ivec2(28, 40));
-  EXPECT_EQ(gallery.linked->ReleaseTime().Year(), 2021);
+  ASSERT_EQ(catalogue.entries.size(), 1u);
+  EXPECT_EQ(catalogue.linked, catalogue.entries[0]);
+  EXPECT_EQ(catalogue.linked->Thumbnail().texture->Size(), glm::ivec2(28, 40));
+  EXPECT_EQ(catalogue.linked->ReleaseTime().Year(), 2021);
   EXPECT_FALSE(popups.showsWait || Storage().BusySaving() || canvas.needsSaving);
   EXPECT_TRUE(canvas.showsFrame && canvas.isSmall);
 }
@@ -173,9 +173,9 @@ TEST_F(Saving, SavesInQuickSuccessionLeaveTheLastOneOnDiskAndInTheGallery) {
   }
   Paint(kRed);  // Colouring goes on while the files are written.
 
-  ASSERT_EQ(gallery.entries.size(), 1u);
-  EXPECT_EQ(gallery.linked, gallery.entries[0]);
-  EXPECT_THAT(Middle(gallery.linked->Thumbnail().texture), IsNear(kBlue, 8));
+  ASSERT_EQ(catalogue.entries.size(), 1u);
+  EXPECT_EQ(catalogue.linked, catalogue.entries[0]);
+  EXPECT_THAT(Middle(catalogue.linked->Thumbnail().texture), IsNear(kBlue, 8));
   EXPECT_EQ(Middle(Storage().LoadSavedColoringPage(canvas.drawing)), kBlue);
   ASSERT_TRUE(Storage().LoadDrawingData(canvas.drawing));
   EXPECT_EQ(canvas.drawing.CurrentDrawinSaveData.EyeDropperColorsOnID[0].b, 1);

@@ -10,7 +10,7 @@
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
-#include "foundation/ports/gallery.h"
+#include "foundation/ports/page_catalogue.h"
 #include "foundation/remote/remote_settings.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/save_load.h"
@@ -39,7 +39,8 @@ class FakeCanvas : public CanvasCapture {
   CurrentDrawingModel* CurrentDrawing() override { return hasLoadFailed ? nullptr : &drawing; }
   bool BoolCanvasClear() const override { return isClear; }
   bool BoolSaveNecessary() const override { return needsSaving; }
-  void SetBoolSaveNecessary(bool necessary) override { needsSaving = necessary; }
+  void MarkStored() override { needsSaving = false; }
+  void MarkNotStored() override { needsSaving = true; }
   bool IsPictureFrameShown() const override { return showsFrame; }
   void SetVisibilityPictureFrame(bool shown) override { showsFrame = shown; }
   bool ZoomIsSmall() const override { return isSmall; }
@@ -58,7 +59,7 @@ class FakeCanvas : public CanvasCapture {
   }
 };
 
-class FakeGallery : public Gallery {
+class FakeCatalogue : public PageCatalogue {
  public:
   static constexpr int kThumbnailWidth = 28;
 
@@ -107,8 +108,8 @@ class StorageTest : public PlatformTest {
 
   void Quit() override {
     canvas.drawing = {};
-    gallery.entries.clear();
-    gallery.linked = nullptr;
+    catalogue.entries.clear();
+    catalogue.linked = nullptr;
     PlatformTest::Quit();
   }
 
@@ -150,14 +151,14 @@ class StorageTest : public PlatformTest {
     Open("owl");
     Paint(color);
     GoHome();
-    return gallery.GetColoringPageByName(kOwl);
+    return catalogue.GetColoringPageByName(kOwl);
   }
 
   static Color32 Middle(const TexturePtr& texture) { return texture->ReadPixel(texture->Size() / 2); }
 
   bool waitsForWrites = true;
   FakeCanvas canvas;
-  FakeGallery gallery;
+  FakeCatalogue catalogue;
   FakeNavigator navigator;
   FakePopupLayer popups;
 
@@ -165,7 +166,7 @@ class StorageTest : public PlatformTest {
   void ConnectStorage() {
     navigator.screen = ScreenType::index;
     CanvasCapture::Connect(canvas);
-    Gallery::Connect(gallery);
+    PageCatalogue::Connect(catalogue);
     Navigator::Connect(navigator);
     PopupLayer::Connect(popups);
     Scene::Root().AddChild("SaveLoad").Add<SaveLoad>();

@@ -24,19 +24,19 @@ class Thumbnails : public StorageTest {
  protected:
   std::vector<PagePtr> AddPages(int count) {
     for (int i = 0; i < count; ++i) {
-      gallery.Add(content::kPages[i].name, ColoringPageTypes::CleanColoringPage)
+      catalogue.Add(content::kPages[i].name, ColoringPageTypes::CleanColoringPage)
           ->OnColoringPageDataChanged.Subscribe(&_listener, [this, i](DataObjectChange change) {
             if (change == DataObjectChange::Update) loaded.push_back(i);
           });
     }
-    return gallery.entries;
+    return catalogue.entries;
   }
 
   void FillTheCache(const std::vector<PagePtr>& pages) {
-    for (const PagePtr& page : pages) Storage().LoadOriginalThumbnail(page, FakeGallery::kThumbnailWidth);
+    for (const PagePtr& page : pages) Storage().LoadOriginalThumbnail(page, FakeCatalogue::kThumbnailWidth);
   }
 
-  Sprite ThumbnailOfTheOwl() { return Storage().LoadSavedColoringThumbnail(gallery.GetColoringPageByName(kOwl)); }
+  Sprite ThumbnailOfTheOwl() { return Storage().LoadSavedColoringThumbnail(catalogue.GetColoringPageByName(kOwl)); }
 
   std::vector<int> loaded;
 
@@ -88,7 +88,7 @@ TEST_F(Thumbnails, TheBatchLoadsTwoAFrameGivesWayToATouchAndEndsWithTheScreen) {
 }
 
 TEST_F(Thumbnails, AFullDiskOrMissingArtDoesNotStopTheBatch) {
-  const PagePtr missing = gallery.Add("no such page", ColoringPageTypes::CleanColoringPage);
+  const PagePtr missing = catalogue.Add("no such page", ColoringPageTypes::CleanColoringPage);
   Object tile;
   missing->OnColoringPageDataChanged.Subscribe(&tile, [&] { missing->GetThumbnailImmediately(); });
   const std::vector<PagePtr> pages = AddPages(1);
@@ -101,12 +101,12 @@ TEST_F(Thumbnails, AFullDiskOrMissingArtDoesNotStopTheBatch) {
 
 TEST_F(Thumbnails, APageShowsItsDrawingOnlyWhileTheRemoteKeyAllows) {
   const PagePtr drawing = SaveOwl(kRed);
-  const PagePtr page = gallery.Add("lotus", ColoringPageTypes::CleanColoringPage);
+  const PagePtr page = catalogue.Add("lotus", ColoringPageTypes::CleanColoringPage);
   page->SavedColoringPageThumbnail = drawing;
   EXPECT_THAT(Middle(page->GetThumbnailImmediately().texture), IsNear(kRed, 8));
 
   RemoteSettings::Settings().showSavedThumbsInCategories = false;
-  EXPECT_EQ(page->GetThumbnailImmediately(true).Size(), glm::vec2(FakeGallery::kThumbnailWidth));
+  EXPECT_EQ(page->GetThumbnailImmediately(true).Size(), glm::vec2(FakeCatalogue::kThumbnailWidth));
 }
 
 TEST_F(Thumbnails, ThoseOfEarlierSavesLeaveMemoryUntilTheyAreAskedFor) {
@@ -116,7 +116,7 @@ TEST_F(Thumbnails, ThoseOfEarlierSavesLeaveMemoryUntilTheyAreAskedFor) {
     SaveOwl(kRed);
   }
   EXPECT_FALSE(first->Thumbnail());
-  EXPECT_TRUE(gallery.entries[1]->Thumbnail());
+  EXPECT_TRUE(catalogue.entries[1]->Thumbnail());
   EXPECT_THAT(Middle(first->GetThumbnailImmediately().texture), IsNear(kBlue, 8));
 }
 

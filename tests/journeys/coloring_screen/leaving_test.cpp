@@ -2,8 +2,8 @@
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/zoom_controller.h"
-#include "foundation/ports/gallery.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/ports/page_catalogue.h"
 #include "journeys/canvas_journey.h"
 #include "ui/shell/bottom_bar_controller.h"
 #include "ui/shell/ok_buttons.h"
@@ -28,7 +28,7 @@ class Leaving : public CanvasJourney {
 
   std::size_t DrawingsOnceHome() {
     WaitForIndex(*this);
-    return Gallery::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved).size();
+    return PageCatalogue::Get().GetSortedColoringPagesOfCategory(ColoringPageCategoryType::Saved).size();
   }
 
   std::vector<std::string> Actions(std::string_view category) {

@@ -9,7 +9,7 @@
 
 namespace coloring {
 
-class Gallery : public Service<Gallery> {
+class PageCatalogue : public Service<PageCatalogue> {
  public:
   // The width of every thumbnail, in pixels.
   virtual int ThumbnailSize() const = 0;
