@@ -94,7 +94,7 @@ std::optional<PendingWrite> DrawingStore::WriteAgain(const std::string& basePath
 PendingWrite DrawingStore::Enqueue(const std::string& basePath, std::function<bool()> replace, Files files) {
   LearnOutcomes();
   // Under the path that listing and sharing look at first, so that they wait for it.
-  const PendingWrite write = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
+  PendingWrite write = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
   // Only the last save of a drawing counts: it replaces the earlier ones, written or not.
   _lastWrites[basePath] = {std::move(files), write};
   return write;
@@ -145,7 +145,7 @@ std::vector<ListedFile> DrawingStore::List() {
 
   LearnOutcomes();
   for (const auto& [basePath, files] : _unwritten) {
-    const auto isListed = [&](const ListedFile& file) { return DrawingOf(file.path, kPicture) == basePath; };
+    const auto isListed = [&path = basePath](const ListedFile& file) { return DrawingOf(file.path, kPicture) == path; };
     if (std::ranges::any_of(listing, isListed)) continue;
     const auto isPicture = [](const DrawingFile& file) { return file.suffix.starts_with(kPicture); };
     const auto picture = std::ranges::find_if(*files, isPicture);
