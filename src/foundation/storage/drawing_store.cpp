@@ -49,6 +49,16 @@ void ListFolder(const std::string& folder, std::vector<ListedFile>& listing) {
   }
 }
 
+// False, with a warning, if the drawing's files could not be put in place.
+bool ReplaceFiles(const StagingArea& staging, const std::string& basePath, const std::vector<DrawingFile>& files) {
+  try {
+    return staging.Replace(basePath, files);
+  } catch (const std::exception& failure) {
+    Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 DrawingStore::DrawingStore() : _staging(FileSystem::Get()) {
@@ -65,12 +75,11 @@ PendingWrite DrawingStore::Write(DrawingSnapshot snapshot) {
   auto replace = [staging = _staging, basePath, files, snapshot = std::move(snapshot)]() mutable {
     try {
       *files = Encode(std::move(snapshot));
-      return staging.Replace(basePath, *files);
     } catch (const std::exception& failure) {
-      files->clear();
       Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
-      return false;
+      return false;  // With no files, there is nothing to keep either.
     }
+    return ReplaceFiles(staging, basePath, *files);
   };
   return Enqueue(basePath, std::move(replace), std::move(files));
 }
@@ -81,12 +90,7 @@ std::optional<PendingWrite> DrawingStore::WriteAgain(const std::string& basePath
   const auto kept = _unwritten.find(basePath);
   if (kept == _unwritten.end()) return std::nullopt;
   auto replace = [staging = _staging, basePath, files = kept->second] {
-    try {
-      return staging.Replace(basePath, *files);
-    } catch (const std::exception& failure) {
-      Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
-      return false;
-    }
+    return ReplaceFiles(staging, basePath, *files);
   };
   return Enqueue(basePath, std::move(replace), kept->second);
 }
