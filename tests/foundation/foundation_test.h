@@ -20,8 +20,9 @@ class FoundationTest : public PlatformTest {
     Restart();
     ForgetEvents();
     Node& node = Scene::Root().AddInactiveChild("Foundation");
-    node.Add<DayTool>();
+    // In the app's order: the app settings ask the day counter before it is created.
     node.Add<AppSettings>();
+    node.Add<DayTool>();
     node.Add<AnalyticsHandler>();
     node.Add<RemoteSettings>();
     node.Add<ABTest>();

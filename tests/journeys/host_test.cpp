@@ -1,4 +1,7 @@
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "foundation/settings/app_settings.h"
+#include "foundation/settings/day_tool.h"
 #include "journeys/journey.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -32,6 +35,20 @@ TEST_F(Journey, ABetaLogHasTheDayCounterFromTheFirstStartOn) {
   EXPECT_THAT(log.Lines(), Contains(StartsWith("DayTool: this is the first start")));
   Restart();
   EXPECT_THAT(log.Lines(), Contains(StartsWith("DayTool: the first start was on day")));
+}
+
+// The app settings ask the day counter before it has been created in its turn.
+TEST_F(Journey, TheDayCounterIsOneAndKnowsAnInstallThatPredatesTheFirstBuildRecord) {
+  Launch();
+  EXPECT_EQ(AppSettings::BuildVersionFirstInstall(), 54);
+  EXPECT_THAT(Scene::Root().GetAllInChildren<DayTool>(), testing::SizeIs(1));
+
+  Preferences::Get().DeleteKey("BuildVersionFirstInstall");
+  SkipHours(48);
+  Restart();
+  EXPECT_EQ(AppSettings::BuildVersionFirstInstall(), 1);
+  EXPECT_NEAR(DayTool::Instance()->NumberOfDaysSinceFirstStart(), 2, 0.01);
+  EXPECT_THAT(Scene::Root().GetAllInChildren<DayTool>(), testing::SizeIs(1));
 }
 
 TEST_F(Journey, TimePassesInTheBackgroundAndBetweenRunsButNoFrameRuns) {

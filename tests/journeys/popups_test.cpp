@@ -206,6 +206,25 @@ TEST_F(Popups, TheWaitPanelLingersAsLongAgainAsItWasUp) {
   EXPECT_FALSE(IsShown("WaitPanel"));
 }
 
+// As when a save is followed by a share: the close that the first asked for must not end the second's wait.
+TEST_F(Popups, AWaitPanelOpenedAgainHoldsTheTouchesUntilItsOwnWorkIsDone) {
+  LaunchAndAccept();
+  PopupLayer& popups = PopupLayer::Get();
+  popups.ShowWait(true);
+  Wait(2);
+  popups.ShowWait(false);
+  Wait(1);
+  popups.ShowWait(true);
+  Wait(2);
+  EXPECT_TRUE(IsShown("WaitPanel"));
+  EXPECT_ANY_THROW(Tap("IndexPages"));
+
+  popups.ShowWait(false);
+  Wait(2.4);
+  EXPECT_FALSE(IsShown("WaitPanel"));
+  EXPECT_NO_THROW(Tap("IndexPages"));
+}
+
 TEST_F(Popups, TheLanguageButtonTranslatesWhatIsShown) {
   device.language = "pt-BR";
   LaunchAndAccept();

@@ -35,7 +35,7 @@ Label& AddFrameRateOverlay(Node& scene) {
 }  // namespace
 
 void BuildFoundation(Node& scene) {
-  // After the app settings, which switch the log on; they find the day counter all the same.
+  // After the app settings, which switch the log on. They ask the day counter before its turn, and it counts then.
   scene.AddChild("AppSettings").Add<AppSettings>();
   scene.AddChild("DayTool").Add<DayTool>();
   scene.AddChild("SettingsTheme").Add<SettingsTheme>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "catalogue/model/ordering_rules.h"
 #include "engine/core/random.h"
@@ -41,6 +42,12 @@ bool IsListedUnder(const ColoringPageModel& page, ColoringPageCategoryType kind)
   }
 }
 
+// By what the release times say now, which the tiles follow only once they are told.
+PageList OnlyReleased(PageList pages) {
+  std::erase_if(pages, [](const PagePtr& page) { return !page->GetAutoVisiblityStatus(); });
+  return pages;
+}
+
 std::string_view SpecialCategoryName(ColoringPageCategoryType kind) {
   if (kind == EmptyPage) return "Empty";
   return kind == SingleList ? "" : NameOf(kind);
@@ -71,8 +78,8 @@ PagePtr PageIndex::GetColoringPageByName(std::string_view name, const CategoryMo
 }
 
 PagePtr PageIndex::GetRandomCleanColoringPage(ColoringPageCategoryType kind) const {
-  const PageList pages = GetSortedColoringPagesOfCategory(kind);
-  return pages.empty() ? nullptr : pages[Random::Range(0, static_cast<int>(pages.size()) - 1)];
+  const PageList pages = OnlyReleased(GetSortedColoringPagesOfCategory(kind));
+  return pages.empty() ? nullptr : pages[Random::Range(0, static_cast<int>(pages.size()))];
 }
 
 PageList PageIndex::GetColoringPagesOfCategory(ColoringPageCategoryType kind) const {
@@ -90,8 +97,7 @@ PageList PageIndex::GetColoringPagesOfCategory(const CategoryModel* category, bo
   PageList pages = category->IndexCatType == NormalContent
                        ? Select(_pages, [category](const ColoringPageModel& page) { return page.Category == category; })
                        : GetSortedColoringPagesOfCategory(category->IndexCatType);
-  if (onlyVisibleColoringPages)
-    std::erase_if(pages, [](const PagePtr& page) { return !page->GetAutoVisiblityStatus(); });
+  if (onlyVisibleColoringPages) pages = OnlyReleased(std::move(pages));
   return pages;
 }
 

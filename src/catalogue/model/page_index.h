@@ -31,7 +31,7 @@ class PageIndex : public PageCatalogue {
   PagePtr GetColoringPageByName(std::string_view name) const final;
   PagePtr GetColoringPageByName(std::string_view name, const CategoryModel* category) const;
 
-  // Any but the last of the list, released or not.
+  // Any page of the list that the user can see, each as likely; null when there is none.
   PagePtr GetRandomCleanColoringPage(ColoringPageCategoryType kind) const final;
 
   // ---- Lists

@@ -44,7 +44,7 @@ Task SplashLoader::WaitForSettings() {
 void SplashLoader::handleRemoteSettingsRetrieved(bool /*cachedSettingsRetrieved*/) {
   if (!Preferences::Get().HasKey(pref::kIsFirstAppsStart) && !_firstRetrieval) {
     _firstRetrieval = FirstRetrieval{.secondsNeeded = RoundToInt(static_cast<float>(SecondsWaited())),
-                                     .beforeGivingUp = !_isSplashLoaderHidden};
+                                     .splashNotHiddenYet = !_isSplashLoaderHidden};
   }
   if (_isSplashLoaderHidden) return;
   Log::Info("Startup: remote settings after {:.2f} s; starting with the fetched settings", SecondsWaited());
@@ -56,7 +56,7 @@ void SplashLoader::ReportFirstRetrieval() const {
   AnalyticsHandler::LogDefaultActivityEvent(LogType::Firebase_Remote_Retrieved_Firsttime, "TimeNeeded", std::nullopt,
                                             _firstRetrieval->secondsNeeded);
   AnalyticsHandler::LogDefaultActivityEvent(LogType::Splashloader_Hide, "FirebaseRetrieved",
-                                            _firstRetrieval->beforeGivingUp ? "true" : "false");
+                                            _firstRetrieval->splashNotHiddenYet ? "true" : "false");
   Preferences::Get().SetInt(pref::kIsFirstAppsStart, 1);
 }
 

@@ -36,7 +36,7 @@ class SplashLoader : public Component, public Splash {
   // Seen on a first start, and reported as the splash hides.
   struct FirstRetrieval {
     int secondsNeeded = 0;
-    bool beforeGivingUp = false;
+    bool splashNotHiddenYet = false;
   };
 
   bool _isSplashLoaderHidden = false;  // From the moment the hiding begins.

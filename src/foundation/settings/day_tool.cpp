@@ -16,6 +16,7 @@ void DayTool::SetCurrentDay() {
   const TimeSpan elapsed = DateTime::Now() - kDayZero;
   const bool countsSeconds = _config.testWithSecondsInsteadOfDays && AppSettings::IsRunningAsBeta();
   _currentDay = static_cast<float>(countsSeconds ? elapsed.TotalSeconds() : elapsed.TotalDays());
+  _counted = true;
 
   if (Preferences::Get().HasKey(pref::kFirstAppStartDay)) {
     _firstAppStartDay = Preferences::Get().GetFloat(pref::kFirstAppStartDay);
@@ -28,12 +29,12 @@ void DayTool::SetCurrentDay() {
 }
 
 float DayTool::CurrentDay() {
-  EnsureFirstDay();
+  EnsureCounted();
   return _currentDay;
 }
 
 float DayTool::FirstAppStartDay() {
-  EnsureFirstDay();
+  EnsureCounted();
   return _firstAppStartDay;
 }
 
@@ -43,7 +44,7 @@ void DayTool::SetFirstAppStartDay(float day) {
 }
 
 float DayTool::NumberOfDaysSinceFirstStart() {
-  EnsureFirstDay();
+  EnsureCounted();
   return _currentDay - _firstAppStartDay;
 }
 
@@ -51,8 +52,8 @@ void DayTool::OnPause(bool isPaused) {
   if (!isPaused) SetCurrentDay();
 }
 
-void DayTool::EnsureFirstDay() {
-  if (!Preferences::Get().HasKey(pref::kFirstAppStartDay)) SetCurrentDay();
+void DayTool::EnsureCounted() {
+  if (!_counted || !Preferences::Get().HasKey(pref::kFirstAppStartDay)) SetCurrentDay();
 }
 
 }  // namespace coloring

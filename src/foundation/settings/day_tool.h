@@ -1,4 +1,5 @@
-// Counts days, with their fraction, since 2016-03-31, and remembers the day of the first start.
+// Counts days, with their fraction, since 2016-03-31, and remembers the day of the first start. It counts when it is
+// created or first asked, whichever comes first: the app settings ask it while the scene is still being created.
 #pragma once
 
 #include "engine/scene/singleton.h"
@@ -21,11 +22,12 @@ class DayTool : public Singleton<DayTool> {
   float NumberOfDaysSinceFirstStart();
 
  private:
-  void OnCreate() override { SetCurrentDay(); }
+  void OnCreate() override { EnsureCounted(); }
   void OnPause(bool isPaused) override;
-  void EnsureFirstDay();
+  void EnsureCounted();
 
   Config _config;
+  bool _counted = false;
   float _firstAppStartDay = 0;
   float _currentDay = 0;
 };

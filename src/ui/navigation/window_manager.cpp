@@ -161,12 +161,6 @@ void WindowManager::SetLineSizePercentage(int percentage) {
   LineDrawer::Instance()->SetLineThicknessRelativePercentage(percentage);
 }
 
-void WindowManager::SetLineTextures(const Sprite& sprite) {
-  for (const Handle<Image>& preview : _guiLineTextures) {
-    if (preview) preview->SetSprite(sprite);
-  }
-}
-
 void WindowManager::OpenUrl(std::string_view url) {
   UrlOpener::Get().Open(url);
   CloseForAnotherApp();

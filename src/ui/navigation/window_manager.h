@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "engine/gfx/sprite.h"
 #include "engine/scene/found_in_scene.h"
 #include "foundation/ports/navigator.h"
 
@@ -60,7 +59,6 @@ class WindowManager : public FoundInScene<WindowManager>, public Navigator {
   // The previews are made with the coloring screen, which comes after the navigator.
   void SetGuiLineTextures(std::vector<Handle<Image>> previews) { _guiLineTextures = std::move(previews); }
   void SetLineSizePercentage(int percentage);
-  void SetLineTextures(const Sprite& sprite);
 
   // ---- Leaving the app
 

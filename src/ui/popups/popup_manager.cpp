@@ -1,7 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/tween.h"
 #include "engine/text/localized_label.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "foundation/helpers/second_count.h"
@@ -127,11 +126,14 @@ void PopupManager::ShowNotificationBasedOnTerm(std::string_view term) {
 void PopupManager::ShowWait(bool doOpen) {
   if (RemoteSettings::Settings().disable_saving_wait_panel) return;
   if (doOpen) {
+    // The close that the last work asked for would end this one's wait too soon.
+    _pendingWaitClose.Kill();
     _popupOpenSince = Clock::RealTime();
     _config.waitPanel->SetActive(true);
-  } else if (_config.waitPanel->IsActiveSelf()) {
+  } else if (_config.waitPanel->IsActiveSelf() && !_pendingWaitClose.IsActive()) {
+    // A close already under way comes sooner than this one would.
     const auto secondsOpen = static_cast<float>(Clock::RealTime() - _popupOpenSince);
-    TweenPause(*this, secondsOpen + 0.3f).OnComplete([this] { CloseWaitPanel(); });
+    _pendingWaitClose = TweenPause(*this, secondsOpen + 0.3f).OnComplete([this] { CloseWaitPanel(); });
   }
 }
 

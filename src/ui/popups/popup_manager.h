@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/tween.h"
 #include "engine/scene/found_in_scene.h"
 #include "foundation/ports/popup_layer.h"
 #include "services/ports/promotions.h"
@@ -100,6 +101,7 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
   Action _onUserPressedConfirm;
   std::string _specificAppPackageName;
   double _popupOpenSince = 0;
+  Tween _pendingWaitClose;
   bool _adClicked = false;
   bool _handlePromoMomentRunning = false;
   bool _instantClosePopup = false;

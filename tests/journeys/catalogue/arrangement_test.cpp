@@ -85,12 +85,21 @@ TEST_F(Arrangement, AnAllCategoryStandsLastListsEveryPageAndObeysItsSwitch) {
   EXPECT_FALSE(all->IsVisible());
 }
 
-TEST_F(Arrangement, TheRandomPageIsAnyButTheLast) {
+TEST_F(Arrangement, TheRandomPageIsAnyThatIsReleasedTheLastToo) {
+  tables.ColoringPagesInBatch = {{"owl", 1}, {"fox", 3}};
   Launch();
-  PageList drawn;
-  for (int i = 0; i < 100; ++i) drawn.push_back(Catalogue().GetRandomCleanColoringPage(NormalContent));
-  const std::vector<std::string> names = Names(drawn);
-  EXPECT_THAT(std::set(names.begin(), names.end()), ElementsAre("fox", "lion", "lotus", "owl", "radiance"));
+  const auto drawAll = [] {
+    std::set<std::string> names;
+    for (int i = 0; i < 100; ++i) names.insert(Catalogue().GetRandomCleanColoringPage(NormalContent)->Name);
+    return names;
+  };
+  EXPECT_EQ(Names(Catalogue().GetSortedColoringPagesOfCategory(NormalContent)).back(), "whale");
+  EXPECT_THAT(drawAll(), ElementsAre("lion", "lotus", "radiance", "whale"));
+
+  Pause();
+  SkipHours(48);
+  Resume();
+  EXPECT_THAT(drawAll(), ElementsAre("lion", "lotus", "owl", "radiance", "whale"));
   EXPECT_EQ(Catalogue().GetRandomCleanColoringPage(Saved), nullptr);
 }
 
