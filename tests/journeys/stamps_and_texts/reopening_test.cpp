@@ -8,6 +8,7 @@
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/record_lists.h"
 #include "journeys/stamps_and_texts/object_journey.h"
+#include "support/log_capture.h"
 #include "tools/placed/saved_placement.h"
 
 namespace coloring {
@@ -36,10 +37,15 @@ std::vector<std::string> DrawingOrder(const StampsAndTexts& records) {
   return names;
 }
 
+// Saves the drawing, and gives the start of its files' names.
+std::string SavedBase(AppHarness& app) {
+  GoHomeAndSave(app);
+  return drawing_files::BasePath(*Coloring::Instance()->CurrentPage());
+}
+
 TEST_F(ObjectSavingJourney, ListsWhoseOrdersRepeatAreBelowZeroOrLostOpenWholeInAStableOrder) {
   AddStamp("fox");
-  GoHomeAndSave(*this);
-  const std::string base = drawing_files::BasePath(*Coloring::Instance()->CurrentPage());
+  const std::string base = SavedBase(*this);
   constexpr int kLost = 999;  // Its element is taken out of the file, which older or foreign files may do.
   const std::string lost = fmt::format("<sortingOrder>{}</sortingOrder>", kLost);
   const RelativePlacement place{{0.5f, 0.5f}, {0.2f, 0.2f}};
@@ -60,6 +66,21 @@ TEST_F(ObjectSavingJourney, ListsWhoseOrdersRepeatAreBelowZeroOrLostOpenWholeInA
   Canvas().MarkChanged();
   Reopen();
   EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
+}
+
+TEST_F(ObjectSavingJourney, AnOverlongTextIsCutWhereACharacterEndsWhenItIsRead) {
+  AddText("ComicNeue", "short");
+  const std::string base = SavedBase(*this);
+  std::string words = "a";
+  for (std::size_t i = 0; i < 2 * kLongestText; ++i) words += "€";  // Three bytes each, so that bytes are no measure.
+  dataFolder.Write(base + drawing_files::kTexts,
+                   TextsToXml({TextSaveObject({{0.5f, 0.5f}, {0.5f, 0.1f}}, {.font = "ComicNeue", .text = words}, 0)}));
+
+  Restart();
+  const LogCapture log;
+  OpenNewestDrawing(*this);
+  EXPECT_EQ(Records().texts.at(0).text, words.substr(0, 1 + 3 * (kLongestText - 1)));
+  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("10001 characters")));
 }
 
 TEST_F(ObjectSavingJourney, TheyReopenAsTheyWereHoweverOftenAndOnAnyScreen) {
