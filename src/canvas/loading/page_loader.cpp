@@ -1,7 +1,5 @@
 #include "canvas/loading/page_loader.h"
 
-#include <algorithm>
-
 #include "canvas/canvas_background.h"
 #include "canvas/loading/page_layout.h"
 #include "canvas/ports/object_editors.h"
@@ -47,21 +45,26 @@ void SetSize(CurrentDrawingModel& drawing, glm::ivec2 size, const Node& page) {
 }
 
 template <class Editor, class Record>
-void ReplayFirst(const std::vector<Record>& records, int sortingOrder) {
-  const auto record = std::ranges::find(records, sortingOrder, &Record::sortingOrder);
-  if (record == records.end() || !Editor::Find()) return;
+void Replay(const Record& record) {
+  if (!Editor::Find()) return;
   try {
-    Editor::Get().Replay(*record);
+    Editor::Get().Replay(record);
   } catch (const std::exception& error) {
-    Log::Warning("Load: left out object {}: {}", sortingOrder, error.what());
+    Log::Warning("Load: left out object {}: {}", record.sortingOrder, error.what());
   }
 }
 
+// Each becomes the last child of the shared container, so that the drawing order comes back.
 void AddStampsAndTextsToTheScene(const CurrentDrawingModel& drawing) {
   const StampsAndTexts records = SaveLoad::Instance()->LoadStampsAndTexts(drawing);
-  for (int order = 0; order < std::ssize(records.stamps) + std::ssize(records.texts); ++order) {
-    ReplayFirst<StampEditor>(records.stamps, order);
-    ReplayFirst<TextEditor>(records.texts, order);
+  auto stamp = records.stamps.begin();
+  auto text = records.texts.begin();
+  while (stamp != records.stamps.end() || text != records.texts.end()) {
+    if (text == records.texts.end() || (stamp != records.stamps.end() && stamp->sortingOrder < text->sortingOrder)) {
+      Replay<StampEditor>(*stamp++);
+    } else {
+      Replay<TextEditor>(*text++);
+    }
   }
 }
 

@@ -36,4 +36,13 @@ void Keyboard::Backspace() {
   if (!_text.empty()) _text.pop_back();
 }
 
+void Keyboard::Truncate(std::size_t size) {
+  if (size <= _text.size()) {
+    _text.resize(size);
+    _composition.clear();
+  } else if (size < _text.size() + _composition.size()) {
+    _composition.resize(size - _text.size());
+  }
+}
+
 }  // namespace coloring

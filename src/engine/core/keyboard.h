@@ -1,6 +1,7 @@
 // Text entry, modelled as an on-screen keyboard: it is opened with a text, edits it, and reports when it is done.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class Keyboard {
   void Type(std::string_view text);
   void Compose(std::string_view unfinishedText);
   void Backspace();
+  // Drops what follows the first `size` bytes of the text, which must end a character, as a full field takes no more.
+  void Truncate(std::size_t size);
   void Finish() { _isDone = true; }
 
  private:

@@ -2,9 +2,16 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "engine/core/owned.h"
 
 namespace coloring {
+namespace {
+
+bool StartsACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+}  // namespace
 
 std::string ValidUtf8(std::string_view text) {
   if (text.empty()) return {};
@@ -18,6 +25,16 @@ std::u32string DecodeUtf8(std::string_view text) {
     characters.push_back(static_cast<char32_t>(g_utf8_get_char(next)));
   }
   return characters;
+}
+
+std::size_t CountCharacters(std::string_view text) { return std::ranges::count_if(text, StartsACharacter); }
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t started = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (StartsACharacter(text[i]) && started++ == count) return text.substr(0, i);
+  }
+  return text;
 }
 
 }  // namespace coloring

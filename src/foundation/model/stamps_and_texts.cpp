@@ -1,20 +1,24 @@
 #include "foundation/model/stamps_and_texts.h"
 
-#include <map>
+#include <algorithm>
+#include <tuple>
 
 namespace coloring {
 
-void StampsAndTexts::CloseGapsInOrder() {
-  std::map<int, std::vector<int*>> ordersByValue;
-  for (StampSaveObject& stamp : stamps) ordersByValue[stamp.sortingOrder].push_back(&stamp.sortingOrder);
-  for (TextSaveObject& text : texts) ordersByValue[text.sortingOrder].push_back(&text.sortingOrder);
+void StampsAndTexts::NumberInDrawingOrder() {
+  // The saved order, the kind (a stamp first) and the place in that kind's list.
+  std::vector<std::tuple<int, int, std::size_t>> places;
+  for (std::size_t i = 0; i < stamps.size(); ++i) places.emplace_back(stamps[i].sortingOrder, 0, i);
+  for (std::size_t i = 0; i < texts.size(); ++i) places.emplace_back(texts[i].sortingOrder, 1, i);
+  std::ranges::sort(places);
 
   int next = 0;
-  for (const auto& [value, orders] : ordersByValue) {
-    if (value < 0) continue;
-    for (int* order : orders) *order = next;
-    ++next;
+  for (const auto& [order, kind, index] : places) {
+    int& renumbered = kind == 0 ? stamps[index].sortingOrder : texts[index].sortingOrder;
+    renumbered = next++;
   }
+  std::ranges::sort(stamps, {}, &StampSaveObject::sortingOrder);
+  std::ranges::sort(texts, {}, &TextSaveObject::sortingOrder);
 }
 
 }  // namespace coloring

@@ -13,8 +13,11 @@ struct StampsAndTexts {
   std::vector<StampSaveObject> stamps;
   std::vector<TextSaveObject> texts;
 
-  // Counts on over the orders of lost records. A replay stops at the number of records, so a gap would cost the last.
-  void CloseGapsInOrder();
+  // Numbers the records of a list read from a file 0, 1, 2... in drawing order, and sorts each list by it: by the saved
+  // order, a stamp before a text of the same order, then by place in the list. So every record comes back, even from
+  // a file whose orders repeat, fall below zero or leave gaps (a missing order reads as 0); lists written by the app
+  // keep their orders.
+  void NumberInDrawingOrder();
 };
 
 }  // namespace coloring

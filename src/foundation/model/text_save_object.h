@@ -1,6 +1,7 @@
 // The saved form of one text box, and the texts that stand for its colour and its style.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 #include "foundation/model/stamp_save_object.h"
 
 namespace coloring {
+
+// The most characters that a text box holds, typed or read. Far more than anyone types, and few enough to lay out at
+// once: a million take seconds.
+inline constexpr std::size_t kLongestText = 5000;
 
 struct TextSaveObject {
   struct Lettering {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/text/utf8.h"
 #include "foundation/helpers/strings.h"
 
@@ -117,6 +118,16 @@ struct FieldReader {
   }
 };
 
+// A longer one comes from a damaged or foreign file, and would take long to lay out.
+void CutToLongestText(TextSaveObject& record) {
+  if (record.text.size() <= kLongestText) return;  // Bytes outnumber characters, also once each bad byte is one.
+  const std::string text = ValidUtf8(record.text);
+  const std::string_view first = FirstCharacters(text, kLongestText);
+  if (first.size() == text.size()) return;
+  Log::Warning("SaveLoad: a text of {} characters is cut to its first {}", CountCharacters(text), kLongestText);
+  record.text = first;
+}
+
 bool HasPlausibleSize(const auto& record) {
   return record.width >= 0 && record.height >= 0 && (record.width >= 1 || record.height <= kLargestRelativeHeight);
 }
@@ -164,6 +175,10 @@ std::optional<std::vector<StampSaveObject>> StampsFromXml(std::string_view xml) 
   return FromXml<StampSaveObject>(xml);
 }
 
-std::optional<std::vector<TextSaveObject>> TextsFromXml(std::string_view xml) { return FromXml<TextSaveObject>(xml); }
+std::optional<std::vector<TextSaveObject>> TextsFromXml(std::string_view xml) {
+  std::optional<std::vector<TextSaveObject>> texts = FromXml<TextSaveObject>(xml);
+  if (texts) std::ranges::for_each(*texts, CutToLongestText);
+  return texts;
+}
 
 }  // namespace coloring

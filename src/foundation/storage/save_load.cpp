@@ -168,7 +168,7 @@ TexturePtr SaveLoad::LoadSavedColoringPage(CurrentDrawingModel& drawing) {
 
 StampsAndTexts SaveLoad::LoadStampsAndTexts(const CurrentDrawingModel& drawing) {
   StampsAndTexts records{LoadStampsOfColoringPage(drawing), LoadTextsOfColoringPage(drawing)};
-  records.CloseGapsInOrder();
+  records.NumberInDrawingOrder();
   return records;
 }
 

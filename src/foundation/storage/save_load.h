@@ -75,7 +75,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   // The paint layer, whose size becomes the drawing's. Null when it cannot be read.
   TexturePtr LoadSavedColoringPage(CurrentDrawingModel& drawing);
 
-  // A list that cannot be read is empty. Replay from LoadStampsAndTexts, whose orders have no gaps for lost records.
+  // A list that cannot be read is empty. Replay from LoadStampsAndTexts, whose lists are sorted in drawing order.
   StampsAndTexts LoadStampsAndTexts(const CurrentDrawingModel& drawing);
   std::vector<StampSaveObject> LoadStampsOfColoringPage(const CurrentDrawingModel& drawing);
   std::vector<TextSaveObject> LoadTextsOfColoringPage(const CurrentDrawingModel& drawing);

@@ -1,4 +1,14 @@
+#include <fmt/core.h>
+
+#include <map>
+
+#include "canvas/coloring.h"
+#include "foundation/helpers/strings.h"
+#include "foundation/model/coloring_page_model.h"
+#include "foundation/storage/drawing_files.h"
+#include "foundation/storage/record_lists.h"
 #include "journeys/stamps_and_texts/object_journey.h"
+#include "support/log_capture.h"
 #include "tools/placed/saved_placement.h"
 
 namespace coloring {
@@ -15,6 +25,62 @@ void ExpectSamePlaces(const std::vector<Record>& actual, const std::vector<Recor
     EXPECT_EQ(actual[i].rotZ, expected[i].rotZ);
     EXPECT_EQ(actual[i].sortingOrder, expected[i].sortingOrder);
   }
+}
+
+// The sprites and texts, from the back to the front.
+std::vector<std::string> DrawingOrder(const StampsAndTexts& records) {
+  std::map<int, std::string> byOrder;
+  for (const StampSaveObject& stamp : records.stamps) byOrder.emplace(stamp.sortingOrder, stamp.spriteName);
+  for (const TextSaveObject& text : records.texts) byOrder.emplace(text.sortingOrder, text.text);
+  std::vector<std::string> names;
+  for (const auto& [order, name] : byOrder) names.push_back(name);
+  return names;
+}
+
+// Saves the drawing, and gives the start of its files' names.
+std::string SavedBase(AppHarness& app) {
+  GoHomeAndSave(app);
+  return drawing_files::BasePath(*Coloring::Instance()->CurrentPage());
+}
+
+TEST_F(ObjectSavingJourney, ListsWhoseOrdersRepeatAreBelowZeroOrLostOpenWholeInAStableOrder) {
+  AddStamp("fox");
+  const std::string base = SavedBase(*this);
+  constexpr int kLost = 999;  // Its element is taken out of the file, which older or foreign files may do.
+  const std::string lost = fmt::format("<sortingOrder>{}</sortingOrder>", kLost);
+  const RelativePlacement place{{0.5f, 0.5f}, {0.2f, 0.2f}};
+  const auto stamp = [&](const char* sprite, int order) { return StampSaveObject(place, {1, 1}, sprite, order); };
+  const auto text = [&](const char* words, int order) {
+    return TextSaveObject(place, {.font = "ComicNeue", .text = words}, order);
+  };
+  dataFolder.Write(
+      base + drawing_files::kStamps,
+      ReplaceAll(StampsToXml({stamp("fox", 1), stamp("pig", 1), stamp("cat", kLost), stamp("snail", -3)}), lost, ""));
+  dataFolder.Write(base + drawing_files::kTexts,
+                   ReplaceAll(TextsToXml({text("A", 1), text("B", kLost), text("C", 0)}), lost, ""));
+
+  Restart();
+  OpenNewestDrawing(*this);
+  const auto inStableOrder = testing::ElementsAre("snail", "cat", "B", "C", "fox", "pig", "A");
+  EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
+  Canvas().MarkChanged();
+  Reopen();
+  EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
+}
+
+TEST_F(ObjectSavingJourney, AnOverlongTextIsCutWhereACharacterEndsWhenItIsRead) {
+  AddText("ComicNeue", "short");
+  const std::string base = SavedBase(*this);
+  std::string words = "a";
+  for (std::size_t i = 0; i < 2 * kLongestText; ++i) words += "€";  // Three bytes each, so that bytes are no measure.
+  dataFolder.Write(base + drawing_files::kTexts,
+                   TextsToXml({TextSaveObject({{0.5f, 0.5f}, {0.5f, 0.1f}}, {.font = "ComicNeue", .text = words}, 0)}));
+
+  Restart();
+  const LogCapture log;
+  OpenNewestDrawing(*this);
+  EXPECT_EQ(Records().texts.at(0).text, words.substr(0, 1 + 3 * (kLongestText - 1)));
+  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("10001 characters")));
 }
 
 TEST_F(ObjectSavingJourney, TheyReopenAsTheyWereHoweverOftenAndOnAnyScreen) {

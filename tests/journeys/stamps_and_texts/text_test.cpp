@@ -100,6 +100,21 @@ TEST_F(TextJourney, ABoxTakesOnlyWhatItsSavedDrawingCanKeep) {
   EXPECT_EQ(Records().texts.at(0).text, box.Text());
 }
 
+TEST_F(TextJourney, TypingStopsAtTheLongestTextAndNothingUnseenIsKept) {
+  ChooseTool(*this, "ToolText");
+  Tap("ComicNeue");
+  const TextObject& box = *Texts().TextInEditMode();
+  std::string euros;  // Three bytes each, so that bytes are no measure.
+  for (std::size_t i = 0; i < kLongestText; ++i) euros += "€";
+  Type("a" + euros);
+  Backspace();
+  Type("!");
+  Enter();
+  const std::string kept = "a" + euros.substr(0, 3 * (kLongestText - 2)) + "!";
+  EXPECT_EQ(box.Text(), kept);
+  EXPECT_EQ(Records().texts.at(0).text, kept);
+}
+
 TEST_F(TextJourney, EachWayOfLettingGoOfABoxIsReportedAsItself) {
   const auto actions = [this] {
     std::vector<std::string> values;
