@@ -103,10 +103,10 @@ gradientSelectorView& AddGradientSelector(Node& track) {
     button.GetNode().Add<GradientSettingsModel>(gradient);
     auto& view = button.GetNode().Add<GradientSettingsButtonView>(
         GradientSettingsButtonView::Config{.activeIndicator = kit::AddChosenRing(face), .isDefaultOn = i == 0});
-    button.OnClick.Subscribe(&view, [&view, preview] {
+    button.OnClick.Subscribe(&view, [&view, preview, type = gradient.gradientType] {
       view.ClickThisButton();
-      // The preset with a preview of its own is a toggle, which reports the choice.
-      if (preview) preview->applyValues(true);
+      // The preset with a preview of its own is a toggle, which reports the choice; the others report it here.
+      preview ? preview->applyValues(true) : ReportGradientChoice(type);
     });
     ++i;
   }
