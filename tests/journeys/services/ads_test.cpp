@@ -160,7 +160,7 @@ TEST_F(Ads, ABannerTallerThanItsRoomStaysHiddenWhenAPopupCloses) {
   Wait(3);  // Its room is measured while there are no ads, and so is none.
   ServeAds();
   Pause();
-  Resume();
+  Resume();  // Which fetches the values that bring ads.
   Wait(61);  // Past the next try after the first had no fill.
   ASSERT_EQ(AdsSdkAdapter::BannerHeight(), 0);
   EXPECT_FALSE(IsShown("AdBanner"));
