@@ -62,15 +62,19 @@ TEST_F(DesktopServicesTest, AnalyticsStartBetweenFramesAndWriteLinesOfJson) {
 }
 
 TEST_F(DesktopServicesTest, AnAppIsInstalledIfTheDesktopHasAnEntryThatMayBeHandedAPicture) {
-  const std::string app = "[Desktop Entry]\nType=Application\nExec=puzzle %f\nMimeType=image/jpeg;\n";
-  folder.Write("applications/com.example.puzzle.desktop", app);
-  folder.Write("applications/com.example.shell.desktop", app + "Terminal=true\n");
-  folder.Write("elsewhere.desktop", app);
+  const std::string app = "[Desktop Entry]\nType=Application\nMimeType=image/jpeg;\n";
+  folder.Write("applications/com.example.puzzle.desktop", app + "Exec=puzzle %f\n");
+  folder.Write("applications/com.example.shell.desktop", app + "Exec=puzzle %f\nTerminal=true\n");
+  folder.Write("applications/com.example.commandless.desktop", app);
+  folder.Write("applications/com.example.unquoted.desktop", app + "Exec=\"puzzle %f\n");
+  folder.Write("applications/com.example.unknown.desktop", app + "Exec=puzzle %x\n");
+  folder.Write("elsewhere.desktop", app + "Exec=puzzle %f\n");
   setenv("XDG_DATA_DIRS", ("/nowhere:" + folder.Path()).c_str(), 1);
   EXPECT_TRUE(Device::Get().IsAppInstalled("com.example.puzzle"));
-  EXPECT_FALSE(Device::Get().IsAppInstalled("com.example.shell"));
-  EXPECT_FALSE(Device::Get().IsAppInstalled("com.example"));
-  EXPECT_FALSE(Device::Get().IsAppInstalled("../elsewhere"));
+  for (const char* id : {"com.example.shell", "com.example.commandless", "com.example.unquoted", "com.example.unknown",
+                         "com.example", "../elsewhere"}) {
+    EXPECT_FALSE(Device::Get().IsAppInstalled(id)) << id;
+  }
   unsetenv("XDG_DATA_DIRS");
 }
 

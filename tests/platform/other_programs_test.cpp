@@ -74,6 +74,7 @@ TEST(DesktopEntry, TheFileTakesThePlaceOfItsFieldCodeOrComesLast) {
       {"app %x", {}},
       {"app 100%", {}},
       {R"(app "open)", {}},
+      {R"("" %f)", {}},
       {"", {}},
   };
   for (const auto& [command, arguments] : cases) {

@@ -84,6 +84,24 @@ TEST_F(Adapter, ABannerThatIsTooTallOrFailsIsLoadedAgainLater) {
   }
 }
 
+TEST_F(Adapter, ABannerTooTallForItsRoomIsNotThereUntilOneThatFitsHasLoaded) {
+  adapter.InitBanner("unit", /*hide=*/false);
+  FakeBanner& banner = *sdk.banner;
+  banner.height = 56;
+  banner.OnAdLoaded.Raise();
+  EXPECT_FALSE(AdsSdkAdapter::BannerPresent());
+  adapter.ShowBanner();
+  EXPECT_TRUE(banner.isHidden);
+
+  Wait(30.1);
+  ASSERT_EQ(banner.loads, 1);
+  EXPECT_TRUE(banner.isHidden) << "Not before the new ad is there";
+  banner.height = 50;
+  banner.OnAdLoaded.Raise();
+  EXPECT_TRUE(AdsSdkAdapter::BannerPresent());
+  EXPECT_FALSE(banner.isHidden);
+}
+
 TEST_F(Adapter, TheBackfillUnitGetsOneTurnAfterNoFill) {
   adapter.InitInterstitial("primary");
   const auto fail = [this](const char* message) {

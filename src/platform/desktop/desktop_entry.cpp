@@ -137,6 +137,8 @@ bool DesktopEntry::OpensPictures() const {
   // A value other than "false" may mean yes. An entry kept out of the menus is no app the user knows to be there.
   const auto isOff = [this](std::string_view key) { return Value(key).value_or("false") == "false"; };
   if (Value("Type") != "Application" || !isOff("Hidden") || !isOff("NoDisplay") || !isOff("Terminal")) return false;
+  // Without a command that can be read there is nothing to start, and a picture handed to it could only fail.
+  if (CommandOfDesktopEntry(*this, "picture.jpg").empty()) return false;
   const auto listed = values.find("MimeType");
   std::string_view types = listed == values.end() ? std::string_view() : std::string_view(listed->second);
   while (!types.empty()) {
@@ -178,7 +180,8 @@ std::vector<std::string> CommandOfDesktopEntry(const DesktopEntry& entry, const 
     if (!expanded) return {};
     std::ranges::move(*expanded, std::back_inserter(arguments));
   }
-  if (!unplacedFile.empty() && !arguments.empty()) arguments.push_back(file);
+  if (arguments.empty() || arguments.front().empty()) return {};  // No program.
+  if (!unplacedFile.empty()) arguments.push_back(file);
   return arguments;
 }
 

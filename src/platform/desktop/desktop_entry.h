@@ -17,7 +17,8 @@ struct DesktopEntry {
   // With the escapes of a string value (\s, \n, \t, \r, \\) undone; nothing if the key is missing.
   std::optional<std::string> Value(std::string_view key) const;
 
-  // An application that is not hidden, opens JPEG pictures and needs no terminal: one that a picture may be handed to.
+  // An application that is not hidden, opens JPEG pictures, needs no terminal and has a command that can be read: one
+  // that a picture may be handed to.
   bool OpensPictures() const;
 
   std::string path;
@@ -30,8 +31,8 @@ std::optional<std::string> FindDesktopEntry(std::string_view id);
 // The entry with that id, if it is there and may be handed a picture.
 std::optional<DesktopEntry> FindPictureApp(std::string_view id);
 
-// The arguments that start the entry's app with a file, which may be empty. None if the entry has no command, or one
-// that breaks the rules of its quoting or field codes.
+// The arguments that start the entry's app with a file, which may be empty. None if the entry has no command, one
+// that breaks the rules of its quoting or field codes, or one without a program.
 std::vector<std::string> CommandOfDesktopEntry(const DesktopEntry& entry, const std::string& file);
 
 }  // namespace coloring

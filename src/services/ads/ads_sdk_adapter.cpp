@@ -1,5 +1,7 @@
 #include "services/ads/ads_sdk_adapter.h"
 
+#include <utility>
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/strings.h"
@@ -69,10 +71,13 @@ void AdsSdkAdapter::LoadBanner() {
 void AdsSdkAdapter::ShowBanner() {
   if (_permanentBannerHide) return;
   if (!_banner) return LoadBanner();
+  // A hidden view stays hidden when an ad loads into it, so the wish is kept until one that fits is there.
+  _showsWhenLoaded = !BannerPresent();
   if (BannerPresent()) _banner->Show();
 }
 
 void AdsSdkAdapter::HideBanner() {
+  _showsWhenLoaded = false;
   if (!_banner) return Log::Warning("There is no banner view to hide");
   if (!_bannerInitProcessRunning) _banner->Hide();
 }
@@ -85,11 +90,14 @@ void AdsSdkAdapter::DisableBannerPermanently() {
 }
 
 void AdsSdkAdapter::HandleBannerLoaded() {
-  *_bannerPresent = true;
-  if (BannerHeight() >= RoundToInt(GetBannerHeightInPixels())) return;
-  // It would cover the controls.
-  HideBanner();
-  StartTask(LoadNewBannerDeferred(30));
+  // One taller than its room would cover the controls, so it counts as not there, and no later show brings it back.
+  *_bannerPresent = BannerHeight() >= RoundToInt(GetBannerHeightInPixels());
+  if (!BannerPresent()) {
+    HideBanner();
+    StartTask(LoadNewBannerDeferred(30));
+  } else if (std::exchange(_showsWhenLoaded, false)) {
+    _banner->Show();
+  }
 }
 
 Task AdsSdkAdapter::LoadNewBannerDeferred(float seconds) {

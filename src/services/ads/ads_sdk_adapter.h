@@ -28,6 +28,7 @@ class AdsSdkAdapter : public Component {
 
   // The pixels to keep free for the banner, with its margin.
   static int BannerHeight() { return *_bannerHeight; }
+  // An ad has loaded into the view, and fits in that room.
   static bool BannerPresent() { return *_bannerPresent; }
   static bool IsFullSceenAddVisible() { return *_isFullSceenAddVisible; }
 
@@ -82,6 +83,7 @@ class AdsSdkAdapter : public Component {
   std::unique_ptr<BannerView> _banner;
   std::unique_ptr<InterstitialAd> _interstitial;
   bool _bannerInitProcessRunning = false;
+  bool _showsWhenLoaded = false;  // A show was asked for while no ad that fits was there.
   bool _permanentBannerHide = false;
   bool _permanentInterstitialsHide = false;
 };

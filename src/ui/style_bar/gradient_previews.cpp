@@ -21,8 +21,7 @@ void gradientButtonController::applyValues(bool thisButtonActive) const {
   if (!thisButtonActive || !_config.gradientCreator) return;
   const GradientSettings& preset = _config.gradientCreator->gradient;
   UseGradient(preset);
-  AnalyticsHandler::LogDefaultActivityEvent(LogType::ChangeGradient, "GradientType", NameOf(preset.gradientType));
-  AnalyticsHandler::SetChangedGradient();
+  ReportGradientChoice(preset.gradientType);
 }
 
 void gradientSettingsButton::setActualGradient(GradientType type, float intensity, float rotation, bool inverse) {
@@ -39,6 +38,11 @@ void UseGradient(const GradientSettings& gradient) {
   FillDrawer::Instance()->gradient = gradient;
   gradientSettingsButton::Instance()->setActualGradient(gradient.gradientType, gradient.intensity, gradient.rotation,
                                                         gradient.useInverse);
+}
+
+void ReportGradientChoice(GradientType type) {
+  AnalyticsHandler::LogDefaultActivityEvent(LogType::ChangeGradient, "GradientType", NameOf(type));
+  AnalyticsHandler::SetChangedGradient();
 }
 
 }  // namespace coloring

@@ -46,4 +46,7 @@ class gradientSettingsButton : public Singleton<gradientSettingsButton> {
 // Gives it to the fill tool, and shows it on the settings button.
 void UseGradient(const GradientSettings& gradient);
 
+// Once for every preset that the user chooses, "none" too; a default that is applied by itself is no choice.
+void ReportGradientChoice(GradientType type);
+
 }  // namespace coloring

@@ -35,6 +35,11 @@ void GradientSettingsButtonView::OnCreate() {
   if (_config.isDefaultOn) ClickThisButton(false);
 }
 
+void GradientSettingsButtonView::ClickThisButton() const {
+  ClickThisButton(true);
+  ReportGradientChoice(GetNode().Get<GradientSettingsModel>()->gradient.gradientType);
+}
+
 void GradientSettingsButtonView::ClickThisButton(bool closeGradientSelector) const {
   gradientSelectorView::ApplyGradientValues(*GetNode().Get<GradientSettingsModel>());
   OnGradientButtonPressed.Raise(*this);

@@ -46,7 +46,10 @@ class GradientSettingsButtonView : public Component {
 
   explicit GradientSettingsButtonView(Config config);
 
-  void ClickThisButton(bool closeGradientSelector = true) const;
+  // A tap: the preset is applied once, chosen and reported, and the selector closes.
+  void ClickThisButton() const;
+  // Applies the preset without reporting a choice.
+  void ClickThisButton(bool closeGradientSelector) const;
 
  private:
   void OnCreate() override;

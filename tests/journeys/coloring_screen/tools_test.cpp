@@ -1,5 +1,6 @@
 // The tool menu, the settings bar and the eraser.
 #include "engine/core/application.h"
+#include "engine/gfx/image.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 #include "tools/brush/line_drawer.h"
@@ -144,6 +145,23 @@ TEST_F(ToolBars, GradientsArePreviewedInTheCurrentColorAndReachTheFillTool) {
   EXPECT_THAT(ColorAt("GradientStyle"), IsNear(lightCenter, 8));
   TapPage(*this, regions[1]);
   EXPECT_THAT(ColorOf(1), IsNear(lightCenter, 8));
+}
+
+TEST_F(ToolBars, APresetsTapPaintsTheSettingsButtonOnce) {
+  LaunchAndOpen();
+  const Texture& settingsPreview = *ShownNode("GradientStyle").FindDescendant("Preview")->Get<Image>()->GetTexture();
+  const auto changesBy = [&](const std::function<void()>& act) {
+    const std::uint64_t before = settingsPreview.Version();
+    act();
+    return settingsPreview.Version() - before;
+  };
+  for (const auto& [preset, color] : {std::pair{"Gradient3", kMoss}, {"Gradient0", kNavy}}) {
+    TapAndLetSlide(*this, "GradientStyle");
+    const std::uint64_t byTap = changesBy([&] { Tap(preset); });
+    // A new colour paints it once, with the gradient that the tap chose.
+    const std::uint64_t byPainting = changesBy([&] { Canvas().ChangeCurColor(color); });
+    EXPECT_EQ(byTap, byPainting) << preset;
+  }
 }
 
 TEST_F(ToolBars, TheRingsMarkTheBrushsStyleAndSize) {

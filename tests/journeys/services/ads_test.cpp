@@ -154,6 +154,26 @@ TEST_F(Ads, TheBannerWaitsForConsentAndANetworkAndMakesWayForOtherApps) {
   EXPECT_TRUE(IsShown("AdBanner"));
 }
 
+TEST_F(Ads, ABannerTallerThanItsRoomStaysHiddenWhenAPopupCloses) {
+  Launch();
+  Tap("PrivacyAccept");
+  Wait(3);  // Its room is measured while there are no ads, and so is none.
+  ServeAds();
+  Pause();
+  Resume();  // Which fetches the values that bring ads.
+  Wait(61);  // Past the next try after the first had no fill.
+  ASSERT_EQ(AdsSdkAdapter::BannerHeight(), 0);
+  EXPECT_FALSE(IsShown("AdBanner"));
+
+  Tap("IndexMystery");
+  Wait(0.5);
+  Tap("No");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("AdBanner")) << "It would cover the index";
+  Wait(31);
+  EXPECT_FALSE(IsShown("AdBanner"));
+}
+
 TEST_F(Ads, TheBannerTakesRoomExactlyInTheRunsThatHaveOne) {
   Launch();
   Tap("PrivacyAccept");

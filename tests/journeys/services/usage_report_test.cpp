@@ -28,15 +28,19 @@ TEST_F(UsageReport, SaysWhichToolsWereChosen) {
 }
 
 TEST_F(UsageReport, SaysThatAGradientWasChosenWhichIsReportedOnce) {
-  LaunchAndOpen();
-  Fill(1, kCherry);
-  EXPECT_FALSE(AppEvents().Has("ChangeGradient"));
-  TapAndLetSlide(*this, "GradientStyle");
-  Tap("Gradient3");
-  EXPECT_EQ(AppEvents().Named("ChangeGradient").size(), 1);
-  EXPECT_TRUE(AppEvents().Has("ChangeGradient", "GradientType", std::string("diagonal")));
-  GoHomeAndSave(*this);
-  EXPECT_TRUE(SocialEvents().Has("FinishedColoringPage", "GradientChanged", std::string("Yes")));
+  const std::pair<const char*, const char*> presets[] = {{"Gradient3", "diagonal"}, {"Gradient0", "none"}};
+  for (const auto& [preset, type] : presets) {
+    LaunchAndOpen();
+    Fill(1, kCherry);
+    EXPECT_FALSE(AppEvents().Has("ChangeGradient"));
+    TapAndLetSlide(*this, "GradientStyle");
+    Tap(preset);
+    EXPECT_EQ(AppEvents().Named("ChangeGradient").size(), 1) << preset;
+    EXPECT_TRUE(AppEvents().Has("ChangeGradient", "GradientType", std::string(type))) << preset;
+    GoHomeAndSave(*this);
+    EXPECT_TRUE(SocialEvents().Has("FinishedColoringPage", "GradientChanged", std::string("Yes"))) << preset;
+    Quit();
+  }
 }
 
 }  // namespace

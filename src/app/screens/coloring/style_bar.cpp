@@ -92,22 +92,16 @@ gradientSelectorView& AddGradientSelector(Node& track) {
     Button& button = AddChoice(card, "Gradient" + std::to_string(i), 0, static_cast<float>(i));
     Node& face = kit::FaceOf(button);
     AddWell(face, 3.5f);
-    Handle<gradientButtonController> preview;
     if (gradient.gradientType == GradientType::none) {
       config.colorImagesInGradientSelector.emplace_back(
           kit::AddDisc(face, "Preview", Placement::Fill(Insets::All(5)), kWhite));
     } else {
-      preview = AddGradientPreview(face, gradient, 5);
-      config.paintedPreviews.push_back(preview);
+      config.paintedPreviews.emplace_back(AddGradientPreview(face, gradient, 5));
     }
     button.GetNode().Add<GradientSettingsModel>(gradient);
     auto& view = button.GetNode().Add<GradientSettingsButtonView>(
         GradientSettingsButtonView::Config{.activeIndicator = kit::AddChosenRing(face), .isDefaultOn = i == 0});
-    button.OnClick.Subscribe(&view, [&view, preview] {
-      view.ClickThisButton();
-      // The preset with a preview of its own is a toggle, which reports the choice.
-      if (preview) preview->applyValues(true);
-    });
+    button.OnClick.Subscribe(&view, [&view] { view.ClickThisButton(); });
     ++i;
   }
   return card.Add<gradientSelectorView>(config);
