@@ -59,20 +59,28 @@ void ShowAsNewest(ColoringPageModel& entry) {
 
 }  // namespace
 
-std::string GetColoringFileName(const CurrentDrawingModel& drawing) {
+std::string GetColoringFileName(const CurrentDrawingModel& drawing,
+                                const std::function<bool(const std::string& name)>& isInUse) {
   const ColoringPageModel& page = *drawing.ColoringPage;
-  const std::string stamp = DateTime::Now().ToString("yy_MM_dd_HH_mm_ss");
+  std::string beforeStamp;
   switch (page.ColoringPageType) {
     case CleanColoringPage:
     case CleanMysteryPage:
     case CleanLoadedMandala:
-      return page.Name + stamp;
+      beforeStamp = page.Name;
+      break;
     case CleanClearPage:
-      return "coloring_" + stamp;
+      beforeStamp = "coloring_";
+      break;
     case CleanCreatedMandala:
-      return getNameForCreatedMandala() + stamp;
+      beforeStamp = getNameForCreatedMandala();
+      break;
     default:
       return page.Name;
+  }
+  for (DateTime time = DateTime::Now();; time = time.AddSeconds(1)) {
+    std::string name = beforeStamp + time.ToString("yy_MM_dd_HH_mm_ss");
+    if (!isInUse(name)) return name;
   }
 }
 
@@ -130,7 +138,7 @@ void DrawingSaver::CaptureAndFinish() {
     const ColoringPageTypes savedKind = drawing_files::KindOnceSaved(page->ColoringPageType);
     const bool isNew = savedKind != page->ColoringPageType;
     if (isNew) {
-      page->Name = GetColoringFileName(drawing);
+      page->Name = GetColoringFileName(drawing, [this](const std::string& name) { return IsNameInUse(name); });
       page->ColoringPageType = savedKind;
       _neverWritten.insert(page->Name);
     }
@@ -183,6 +191,14 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool
   Sprite thumbnail = Sprite::Of(Texture::Create(snapshot.thumbnail));
   Watch({drawing.ColoringPage, _store.Write(std::move(snapshot)), !isNew});
   return thumbnail;
+}
+
+// By a drawing in the gallery, in the store or open on the canvas: any of them would lose its files, or its entry, to a
+// new drawing of that name.
+bool DrawingSaver::IsNameInUse(const std::string& name) const {
+  const PagePtr open = OpenPage();
+  return (open && open->Name == name) || PageCatalogue::Get().GetColoringPageByName(name) ||
+         _store.HasDrawingNamed(name);
 }
 
 // A drawing that was started in this run is open under an entry of its own, also after its first save.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -22,8 +23,10 @@ class DrawingStore;
 class ThumbnailCache;
 class ThumbnailPause;
 
-// The name under which the drawing is saved if that happens now.
-std::string GetColoringFileName(const CurrentDrawingModel& drawing);
+// The name under which the drawing is saved if that happens now. A new drawing never takes a name in use: its time
+// stamp then moves on to the next free second, for the clock may show a second again (set back, or summer time ending).
+std::string GetColoringFileName(const CurrentDrawingModel& drawing,
+                                const std::function<bool(const std::string& name)>& isInUse);
 
 void TellThatSavingFailed();
 
@@ -63,6 +66,7 @@ class DrawingSaver {
   void CaptureAndFinish();
   bool SaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
   Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
+  bool IsNameInUse(const std::string& name) const;
   void ListInGallery(const PagePtr& page);
   void RestoreView() const;
 

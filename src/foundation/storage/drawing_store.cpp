@@ -123,6 +123,15 @@ bool DrawingStore::IsWriting(const std::string& basePath) const {
   return write != _lastWrites.end() && !write->second.write.IsDone();
 }
 
+bool DrawingStore::HasDrawingNamed(const std::string& name) const {
+  return std::ranges::any_of(kSavedKinds, [&](ColoringPageTypes kind) {
+    const std::string basePath = FolderOf(kind) + name;
+    if (_lastWrites.contains(basePath) || _unwritten.contains(basePath)) return true;
+    return std::ranges::any_of(kEverySuffix,
+                               [&](const char* suffix) { return CorvellIO::Exists(PathOf(basePath, suffix)); });
+  });
+}
+
 bool DrawingStore::IsUnwritten(const std::string& basePath) {
   WaitFor(basePath);
   return _unwritten.contains(basePath);

@@ -29,6 +29,9 @@ class DrawingStore {
   PendingWrite Write(DrawingSnapshot snapshot);
   bool IsWriting(const std::string& basePath) const;
 
+  // In the folder of any saved kind: on disk, being written or kept in memory.
+  bool HasDrawingNamed(const std::string& name) const;
+
   // Writes the kept save of the drawing once more, unless a write of the drawing is under way. Nothing when there is no
   // such save or it is being written.
   std::optional<PendingWrite> WriteAgain(const std::string& basePath);
