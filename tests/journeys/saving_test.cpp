@@ -11,6 +11,7 @@
 #include "foundation/storage/save_load.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
+#include "support/log_capture.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
 
@@ -228,6 +229,70 @@ TEST_P(FullDiskJourney, AChangeIsKeptInTheGalleryAndWrittenOnceThereIsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskJourney, testing::Bool(),
                          [](const auto& test) { return test.param ? "ANewDrawing" : "ADrawingSavedBefore"; });
+
+TEST_P(FullDiskJourney, ClosingAsksFirstAndAClosingThatLosesTheDrawingSaysSo) {
+  const bool isNew = GetParam();
+  LaunchAndOpen();
+  if (!isNew) {
+    Fill(1, kCherry);
+    GoHomeAndSave(*this);
+    OpenNewestDrawing(*this);
+  }
+  FillTheDisk();
+  Fill(1, kNavy);
+  const std::string name = Coloring::Instance()->CurrentPage()->Name;
+
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("No");  // To free some space.
+  Wait(1);
+  EXPECT_FALSE(HasAskedToQuit());
+  EXPECT_TRUE(Canvas().BoolSaveNecessary());
+
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  const LogCapture log;
+  Tap("Yes");
+  ASSERT_TRUE(HasAskedToQuit());
+  Quit();
+  ASSERT_EQ(LostWork().size(), 1u);
+  EXPECT_THAT(LostWork()[0], testing::StartsWith("lotus21_"));
+  if (!isNew) {
+    EXPECT_EQ(LostWork()[0], name);
+  }
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(LostWork()[0])));
+
+  files.StopFailing();
+  Launch();
+  if (isNew) {
+    EXPECT_THAT(SavedDrawings(), testing::IsEmpty());
+  } else {
+    OpenNewestDrawing(*this);
+    EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
+  }
+}
+
+TEST_F(SavingJourney, ClosingOnceThereIsRoomAgainKeepsTheDrawing) {
+  LaunchAndOpen();
+  FillTheDisk();
+  Fill(1, kNavy);
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  Tap("No");
+  Wait(1);
+
+  files.StopFailing();
+  Close();
+  EXPECT_FALSE(IsRunning());
+  EXPECT_THAT(LostWork(), testing::IsEmpty());
+  Launch();
+  OpenNewestDrawing(*this);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+}
 
 // Where the drawing lies that was saved first in the second that the clock then shows again.
 enum class Earlier { OnDisk, InTheFolderOfAnotherKind, KeptInMemory };

@@ -234,21 +234,25 @@ void DrawingSaver::Watch(Write write) {
 Task DrawingSaver::WatchWrites() {
   while (!_writes.empty()) {
     co_await NextFrame();
-    bool hasFailed = false;
-    while (!_writes.empty() && _writes.front().files.IsDone()) {
-      const Write write = std::move(_writes.front());
-      _writes.pop_front();
-      const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
-      if (write.files.Wait()) {
-        MarkAsWritten(write.page, write.showsAsNewestOnceWritten);
-      } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
-        KeepUnwritten(write.page);
-        hasFailed = true;
-      }
-    }
     // One notice for all that failed at once, as when a pause finds the disk full for two drawings.
-    if (hasFailed) TellThatSavingFailed();
+    if (TakeFinishedWrites()) TellThatSavingFailed();
   }
+}
+
+bool DrawingSaver::TakeFinishedWrites() {
+  bool hasFailed = false;
+  while (!_writes.empty() && _writes.front().files.IsDone()) {
+    const Write write = std::move(_writes.front());
+    _writes.pop_front();
+    const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
+    if (write.files.Wait()) {
+      MarkAsWritten(write.page, write.showsAsNewestOnceWritten);
+    } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
+      KeepUnwritten(write.page);
+      hasFailed = true;
+    }
+  }
+  return hasFailed;
 }
 
 void DrawingSaver::MarkAsWritten(const PagePtr& page, bool showsAsNewest) {

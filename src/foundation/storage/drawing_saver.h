@@ -43,6 +43,10 @@ class DrawingSaver {
   // Writes again the saves that could not be written.
   void WriteAgainWhatFailed();
 
+  // Shows, as the next frame would, what the writes that have ended mean for the gallery and the canvas. True if any
+  // failed, which the caller tells.
+  bool TakeFinishedWrites();
+
   bool BusySaving() const { return _busySaving; }
   void SetBusySaving(bool busy) { _busySaving = busy; }
   bool SavingSuccess() const { return _savingSuccess; }

@@ -137,6 +137,18 @@ bool DrawingStore::IsUnwritten(const std::string& basePath) {
   return _unwritten.contains(basePath);
 }
 
+std::vector<std::string> DrawingStore::Unwritten() {
+  LearnOutcomes();
+  std::vector<std::string> basePaths;
+  for (const auto& [basePath, files] : _unwritten) basePaths.push_back(basePath);
+  return basePaths;
+}
+
+void DrawingStore::WaitForWrites() {
+  for (const auto& [basePath, save] : _lastWrites) save.write.Wait();
+  LearnOutcomes();
+}
+
 void DrawingStore::WaitFor(const std::string& basePath) {
   if (const auto save = _lastWrites.find(basePath); save != _lastWrites.end()) save->second.write.Wait();
   LearnOutcomes();

@@ -39,6 +39,12 @@ class DrawingStore {
   // Its last save is kept in memory, not on disk. Waits for a write of it that is under way.
   bool IsUnwritten(const std::string& basePath);
 
+  // The base paths of all such drawings, as far as the writes that have ended tell. Does not wait.
+  std::vector<std::string> Unwritten();
+
+  // Blocks until every write of a drawing that is under way has ended.
+  void WaitForWrites();
+
   // Call this before reading any file of the drawing. False while its files are a mix of two versions.
   bool Settle(const std::string& basePath);
 
