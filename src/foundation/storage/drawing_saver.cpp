@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "foundation/helpers/velkors_device_info.h"
+#include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
@@ -100,15 +101,8 @@ void DrawingSaver::Hurry() {
 }
 
 void DrawingSaver::WriteAgainWhatFailed() {
-  for (auto unwritten = _unwritten.begin(); unwritten != _unwritten.end();) {
-    const auto& [basePath, page] = *unwritten;
-    if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) {
-      Watch({page, *write});
-    } else if (!_store.IsWriting(basePath)) {
-      unwritten = _unwritten.erase(unwritten);  // Deleted meanwhile.
-      continue;
-    }
-    ++unwritten;
+  for (const std::string& basePath : _store.Unwritten()) {
+    if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) Watch({basePath, *write});
   }
 }
 
@@ -189,7 +183,8 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool
   _pause.ExtendForThumbnail();
 
   Sprite thumbnail = Sprite::Of(Texture::Create(snapshot.thumbnail));
-  Watch({drawing.ColoringPage, _store.Write(std::move(snapshot)), !isNew});
+  const std::string basePath = snapshot.basePath;
+  Watch({basePath, _store.Write(std::move(snapshot)), !isNew});
   return thumbnail;
 }
 
@@ -244,39 +239,40 @@ bool DrawingSaver::TakeFinishedWrites() {
   while (!_writes.empty() && _writes.front().files.IsDone()) {
     const Write write = std::move(_writes.front());
     _writes.pop_front();
-    const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
+    const auto isOfTheSameDrawing = [&](const Write& later) { return later.basePath == write.basePath; };
     if (write.files.Wait()) {
-      MarkAsWritten(write.page, write.showsAsNewestOnceWritten);
+      MarkAsWritten(write.basePath, write.showsAsNewestOnceWritten);
     } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
-      KeepUnwritten(write.page);
+      KeepUnwritten(write.basePath);
       hasFailed = true;
     }
   }
   return hasFailed;
 }
 
-void DrawingSaver::MarkAsWritten(const PagePtr& page, bool showsAsNewest) {
-  _neverWritten.erase(page->Name);
-  _unwritten.erase(drawing_files::BasePath(*page));
-  const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name);
+void DrawingSaver::MarkAsWritten(const std::string& basePath, bool showsAsNewest) {
+  const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
+  _neverWritten.erase(name);
+  const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(name);
   if (entry && showsAsNewest) ShowAsNewest(*entry);
 }
 
 // The drawing stays as it was last saved, in the gallery and when it is opened again, while the store keeps that save.
-void DrawingSaver::KeepUnwritten(const PagePtr& page) {
-  const std::string basePath = drawing_files::BasePath(*page);
-  if (_store.IsUnwritten(basePath)) {
-    _unwritten[basePath] = page;
-  } else if (_neverWritten.contains(page->Name)) {
-    // Not even kept, for it could not be encoded: of a new drawing, nothing is left to show.
-    if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
-      PageCatalogue::Get().DeleteSavedDrawingFromGallery(entry);
+void DrawingSaver::KeepUnwritten(const std::string& basePath) {
+  const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
+  PageCatalogue& catalogue = PageCatalogue::Get();
+  const PagePtr entry = catalogue.GetColoringPageByName(name);
+  // Not even kept, for it could not be encoded: of a new drawing nothing is left to show, of another what is on disk.
+  if (entry && !_store.IsUnwritten(basePath)) {
+    if (_neverWritten.contains(name)) {
+      catalogue.DeleteSavedDrawingFromGallery(entry);
+    } else {
+      entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
+      catalogue.SetSavedColoringPageAsThumbnail(entry);
     }
-  } else if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
-    entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
-    PageCatalogue::Get().SetSavedColoringPageAsThumbnail(entry);
   }
-  if (OpenPage() == page && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
+  const PagePtr open = OpenPage();
+  if (open && drawing_files::BasePath(*open) == basePath && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
     CanvasCapture::Get().MarkNotStored();
   }
   if (!_busySaving) SetSavingSuccess(false);

@@ -7,7 +7,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 
@@ -61,7 +60,7 @@ class DrawingSaver {
   };
 
   struct Write {
-    PagePtr page;
+    std::string basePath;
     PendingWrite files;
     bool showsAsNewestOnceWritten = true;
   };
@@ -76,8 +75,8 @@ class DrawingSaver {
 
   void Watch(Write write);
   Task WatchWrites();
-  void MarkAsWritten(const PagePtr& page, bool showsAsNewest);
-  void KeepUnwritten(const PagePtr& page);
+  void MarkAsWritten(const std::string& basePath, bool showsAsNewest);
+  void KeepUnwritten(const std::string& basePath);
 
   const Object& _owner;
   DrawingStore& _store;
@@ -92,8 +91,7 @@ class DrawingSaver {
 
   std::deque<Write> _writes;  // Oldest first.
   TaskHandle _watch;
-  std::set<std::string> _neverWritten;        // The names of new drawings of which no version is on disk yet.
-  std::map<std::string, PagePtr> _unwritten;  // By base path: the drawings whose last save the store keeps in memory.
+  std::set<std::string> _neverWritten;  // The names of new drawings of which no version is on disk yet.
 };
 
 }  // namespace coloring

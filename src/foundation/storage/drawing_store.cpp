@@ -133,7 +133,7 @@ bool DrawingStore::HasDrawingNamed(const std::string& name) const {
 }
 
 bool DrawingStore::IsUnwritten(const std::string& basePath) {
-  WaitFor(basePath);
+  LearnOutcomes();
   return _unwritten.contains(basePath);
 }
 
@@ -154,14 +154,14 @@ void DrawingStore::WaitFor(const std::string& basePath) {
   LearnOutcomes();
 }
 
-bool DrawingStore::Settle(const std::string& basePath) {
-  // The files on disk do not count while a save of the drawing is kept in memory.
-  return IsUnwritten(basePath) || _staging.FinishMove(basePath);
-}
+bool DrawingStore::FinishMove(const std::string& basePath) { return _staging.FinishMove(basePath); }
 
 std::optional<DrawingReader> DrawingStore::Open(const std::string& basePath) {
-  if (IsUnwritten(basePath)) return DrawingReader(basePath, _unwritten.at(basePath));
-  return _staging.FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
+  WaitFor(basePath);
+  // The files on disk do not count while a save of the drawing is kept in memory.
+  if (const auto kept = _unwritten.find(basePath); kept != _unwritten.end())
+    return DrawingReader(basePath, kept->second);
+  return FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
 }
 
 std::vector<ListedFile> DrawingStore::List() {

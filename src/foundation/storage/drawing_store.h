@@ -36,19 +36,19 @@ class DrawingStore {
   // such save or it is being written.
   std::optional<PendingWrite> WriteAgain(const std::string& basePath);
 
-  // Its last save is kept in memory, not on disk. Waits for a write of it that is under way.
+  // Its last save is kept in memory, not on disk, as far as the writes that have ended tell. Does not wait.
   bool IsUnwritten(const std::string& basePath);
-
-  // The base paths of all such drawings, as far as the writes that have ended tell. Does not wait.
   std::vector<std::string> Unwritten();
 
   // Blocks until every write of a drawing that is under way has ended.
   void WaitForWrites();
 
-  // Call this before reading any file of the drawing. False while its files are a mix of two versions.
-  bool Settle(const std::string& basePath);
+  // Finishes a move of the drawing's files that was cut short, as must be done before any of them is read. False while
+  // they are still a mix of two versions. They may be older than a save that is kept in memory.
+  bool FinishMove(const std::string& basePath);
 
-  // Settles, and reads the kept save of the drawing, if it has one, else its files. Nothing while they are mixed.
+  // Waits for a write of the drawing that is under way, and reads the save that is kept in memory, if there is one,
+  // else its files, once their move is finished. Nothing while they are mixed.
   std::optional<DrawingReader> Open(const std::string& basePath);
 
   // With the drawings whose save is kept in memory.
