@@ -195,18 +195,23 @@ TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {
   EXPECT_NE(loader.CurrentPage(), owl) << "a save renames the entry, so it is a copy";
 }
 
-class FullDiskJourney : public SavingJourney, public testing::WithParamInterface<bool> {};
+class FullDiskJourney : public SavingJourney, public testing::WithParamInterface<bool> {
+ protected:
+  // A new drawing, or one saved in cherry before, in navy now.
+  void ChangeADrawingOnAFullDisk() {
+    LaunchAndOpen();
+    if (!GetParam()) {
+      Fill(1, kCherry);
+      GoHomeAndSave(*this);
+      OpenNewestDrawing(*this);
+    }
+    FillTheDisk();
+    Fill(1, kNavy);
+  }
+};
 
 TEST_P(FullDiskJourney, AChangeIsKeptInTheGalleryAndWrittenOnceThereIsRoom) {
-  const bool isNew = GetParam();
-  LaunchAndOpen();
-  if (!isNew) {
-    Fill(1, kCherry);
-    GoHomeAndSave(*this);
-    OpenNewestDrawing(*this);
-  }
-  FillTheDisk();
-  Fill(1, kNavy);
+  ChangeADrawingOnAFullDisk();
   GoHomeAndBeTold();
 
   OpenGallery(*this);
@@ -232,14 +237,7 @@ INSTANTIATE_TEST_SUITE_P(, FullDiskJourney, testing::Bool(),
 
 TEST_P(FullDiskJourney, ClosingAsksFirstAndAClosingThatLosesTheDrawingSaysSo) {
   const bool isNew = GetParam();
-  LaunchAndOpen();
-  if (!isNew) {
-    Fill(1, kCherry);
-    GoHomeAndSave(*this);
-    OpenNewestDrawing(*this);
-  }
-  FillTheDisk();
-  Fill(1, kNavy);
+  ChangeADrawingOnAFullDisk();
   const std::string name = Coloring::Instance()->CurrentPage()->Name;
 
   Close();
