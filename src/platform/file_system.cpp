@@ -20,10 +20,14 @@ std::error_code FileSystem::Replace(const std::string& path, ByteView bytes) {
     Remove(unfinished);
     return error;
   }
-  if (const std::error_code syncError = SyncFolder(ParentOf(path))) {
-    Log::Warning("Could not sync the folder of {}: {}", path, syncError.message());
-  }
+  SyncFolderOf(path);
   return {};
+}
+
+void FileSystem::SyncFolderOf(const std::string& path) {
+  if (const std::error_code error = SyncFolder(ParentOf(path))) {
+    Log::Warning("Could not sync the folder of {}: {}", path, error.message());
+  }
 }
 
 std::error_code FileSystem::MakeLastingFolder(const std::string& path) {

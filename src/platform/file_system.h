@@ -63,6 +63,10 @@ class FileSystem : public Service<FileSystem> {
   // Makes the renames and removals in a folder survive a power cut.
   virtual std::error_code SyncFolder(const std::string& path) = 0;
 
+  // Syncs the folder that holds the file, after a change that is made and cannot be taken back: so a failure is no
+  // failure of the change, and is only logged.
+  void SyncFolderOf(const std::string& path);
+
   // Removes a file. That it is missing is no error.
   virtual std::error_code Remove(const std::string& path) = 0;
 

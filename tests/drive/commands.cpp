@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -95,8 +96,16 @@ constexpr Command kCommands[] = {
     {"tree", "", "list the shown nodes", [](Call& c) { c.report = TreeReport(); }},
     {"state", "", "report the screen, the tool, the drawing and the outbox",
      [](Call& c) { c.report = StateReport(c.app.outbox); }},
-    {"quit", "", "close the app, as the end of input does", [](Call& c) { c.app.Quit(); }},
+    {"close", "", "close the window: the app may ask first", [](Call& c) { c.app.Close(); }},
+    {"quit", "", "end the app without asking, as the end of input does", [](Call& c) { c.app.Quit(); }},
 };
+
+// A run that has ended without some drawing answers with a failure that names it.
+void ReportLostWork(const AppHarness& app, Json& answer) {
+  if (app.IsRunning() || app.LostWork().empty()) return;
+  answer["ok"] = false;
+  answer["error"] = fmt::format("Closed without what the disk had no room for: {}", fmt::join(app.LostWork(), ", "));
+}
 
 Json Run(AppHarness& app, std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
@@ -117,6 +126,7 @@ Json Run(AppHarness& app, std::string_view line) {
     app.Quit();
     answer["quit"] = true;
   }
+  ReportLostWork(app, answer);
   return answer;
 }
 

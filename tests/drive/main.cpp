@@ -60,7 +60,7 @@ int Drive(std::span<const char* const> arguments) {
     if (!std::getline(std::cin, line)) line = "quit";
     if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << Answer(app, line) << std::endl;
   }
-  return EXIT_SUCCESS;
+  return app.LostWork().empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // As the app's own exit status says.
 }
 
 }  // namespace

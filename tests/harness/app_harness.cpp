@@ -27,6 +27,7 @@ void AppHarness::SetScreen(glm::ivec2 size) {
 }
 
 void AppHarness::OnStarted() {
+  _lostWork.clear();
   _services = std::make_unique<DesktopServices>(
       DesktopServices::Config{.dataFolder = files.DataFolder(), .remoteConfigSource = remoteConfigSource});
   _services->Connect();
@@ -39,9 +40,17 @@ void AppHarness::OnStarted() {
 }
 
 void AppHarness::Quit() {
-  if (IsRunning() && !HasAskedToQuit()) Pause();
+  if (IsRunning()) {
+    if (!HasAskedToQuit()) Pause();
+    GetEngine().Quit();
+    _lostWork = Application::LostWork();
+  }
   SimulatedRun::Quit();
   _services.reset();
+}
+
+void AppHarness::Close() {
+  if (Application::MayClose()) Quit();
 }
 
 bool AppHarness::HasAskedToQuit() const { return Application::WantsToQuit(); }

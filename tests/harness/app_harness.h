@@ -49,8 +49,14 @@ class AppHarness : public SimulatedRun {
   // As Tap(name), but it only returns the point: for other gestures on a node.
   glm::vec2 Reach(std::string_view name);
 
-  // As closing the window: a pause, then a quit that waits for pending writes.
+  // As a quit signal, or the end of the scripted player's input: a pause, then a quit that waits for pending writes.
   void Quit() override;
+
+  // As closing the window: the app may ask first, and then goes on running.
+  void Close();
+
+  // What the last run lost as it ended, named as the app reported it.
+  const std::vector<std::string>& LostWork() const { return _lostWork; }
 
   // No frame runs while the app is paused or has asked to quit; only time passes.
   bool HasAskedToQuit() const;
@@ -71,6 +77,7 @@ class AppHarness : public SimulatedRun {
 
   std::unique_ptr<DesktopServices> _services;
   std::vector<double> _frameTimes;
+  std::vector<std::string> _lostWork;
 };
 
 }  // namespace coloring

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "engine/gfx/image_codec.h"
@@ -6,8 +8,10 @@
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
+#include "foundation/storage/save_load.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
+#include "support/log_capture.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
 
@@ -23,6 +27,18 @@ class SavingJourney : public CanvasJourney {
   void RestartAndReopen() {
     Restart();
     OpenNewestDrawing(*this);
+  }
+
+  void FillTheDisk() {
+    files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::Write; });
+  }
+
+  void GoHomeAndBeTold() {
+    GoHomeAndSave(*this);
+    RunFrames(3);
+    EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::Notification);
+    Tap("Dismiss");
+    Wait(1);
   }
 };
 
@@ -181,29 +197,21 @@ TEST_F(SavingJourney, OnlyTheFirstOfSeveralRequestsOpensADrawing) {
 
 class FullDiskJourney : public SavingJourney, public testing::WithParamInterface<bool> {
  protected:
-  void FillTheDisk() {
-    files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::Write; });
-  }
-
-  void GoHomeAndBeTold() {
-    GoHomeAndSave(*this);
-    RunFrames(3);
-    EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::Notification);
-    Tap("Dismiss");
-    Wait(1);
+  // A new drawing, or one saved in cherry before, in navy now.
+  void ChangeADrawingOnAFullDisk() {
+    LaunchAndOpen();
+    if (!GetParam()) {
+      Fill(1, kCherry);
+      GoHomeAndSave(*this);
+      OpenNewestDrawing(*this);
+    }
+    FillTheDisk();
+    Fill(1, kNavy);
   }
 };
 
 TEST_P(FullDiskJourney, AChangeIsKeptInTheGalleryAndWrittenOnceThereIsRoom) {
-  const bool isNew = GetParam();
-  LaunchAndOpen();
-  if (!isNew) {
-    Fill(1, kCherry);
-    GoHomeAndSave(*this);
-    OpenNewestDrawing(*this);
-  }
-  FillTheDisk();
-  Fill(1, kNavy);
+  ChangeADrawingOnAFullDisk();
   GoHomeAndBeTold();
 
   OpenGallery(*this);
@@ -226,6 +234,113 @@ TEST_P(FullDiskJourney, AChangeIsKeptInTheGalleryAndWrittenOnceThereIsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskJourney, testing::Bool(),
                          [](const auto& test) { return test.param ? "ANewDrawing" : "ADrawingSavedBefore"; });
+
+TEST_P(FullDiskJourney, ClosingAsksFirstAndAClosingThatLosesTheDrawingSaysSo) {
+  const bool isNew = GetParam();
+  ChangeADrawingOnAFullDisk();
+  const std::string name = Coloring::Instance()->CurrentPage()->Name;
+
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("No");  // To free some space.
+  Wait(1);
+  EXPECT_FALSE(HasAskedToQuit());
+  EXPECT_TRUE(Canvas().BoolSaveNecessary());
+
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  const LogCapture log;
+  Tap("Yes");
+  ASSERT_TRUE(HasAskedToQuit());
+  Quit();
+  ASSERT_EQ(LostWork().size(), 1u);
+  EXPECT_THAT(LostWork()[0], testing::StartsWith("lotus21_"));
+  if (!isNew) {
+    EXPECT_EQ(LostWork()[0], name);
+  }
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(LostWork()[0])));
+
+  files.StopFailing();
+  Launch();
+  if (isNew) {
+    EXPECT_THAT(SavedDrawings(), testing::IsEmpty());
+  } else {
+    OpenNewestDrawing(*this);
+    EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
+  }
+}
+
+TEST_F(SavingJourney, ClosingOnceThereIsRoomAgainKeepsTheDrawing) {
+  LaunchAndOpen();
+  FillTheDisk();
+  Fill(1, kNavy);
+  Close();
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  Tap("No");
+  Wait(1);
+
+  files.StopFailing();
+  Close();
+  EXPECT_FALSE(IsRunning());
+  EXPECT_THAT(LostWork(), testing::IsEmpty());
+  Launch();
+  OpenNewestDrawing(*this);
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+}
+
+// Where the drawing lies that was saved first in the second that the clock then shows again.
+enum class Earlier { OnDisk, InTheFolderOfAnotherKind, KeptInMemory };
+constexpr std::array kEarlierNames{"OnDisk", "InTheFolderOfAnotherKind", "KeptInMemory"};
+
+class SecondShownTwiceJourney : public SavingJourney, public testing::WithParamInterface<Earlier> {};
+
+TEST_P(SecondShownTwiceJourney, GivesTheNewDrawingANameOfItsOwn) {
+  constexpr std::string_view kSecond = "2021-10-31 02:30:00";
+  const Earlier earlier = GetParam();
+  LaunchAndOpen();
+  Fill(1, kCherry);
+  SetNow(kSecond);
+  if (earlier == Earlier::KeptInMemory) {
+    FillTheDisk();
+    GoHomeAndBeTold();
+  } else {
+    GoHomeAndSave(*this);
+  }
+  if (earlier == Earlier::InTheFolderOfAnotherKind) {
+    Quit();
+    for (const std::string& file : dataFolder.Files()) {
+      if (file.starts_with("lotus")) std::filesystem::rename(dataFolder.Path(file), dataFolder.Path("mystery/" + file));
+    }
+    Launch();
+  }
+
+  OpenPage(*this, "lotus");
+  Fill(1, kNavy);
+  SetNow(kSecond);
+  earlier == Earlier::KeptInMemory ? GoHomeAndBeTold() : GoHomeAndSave(*this);
+  files.StopFailing();
+  Restart();
+
+  const std::vector<PagePtr> drawings = SavedDrawings();
+  ASSERT_EQ(drawings.size(), 2u);
+  std::vector<Color32> colors;
+  for (const PagePtr& drawing : drawings) {
+    EXPECT_EQ(SaveLoad::RemoveTimestampFromFilename(drawing->Name), "lotus") << drawing->Name;
+    Coloring::Instance()->StartNormalColoring(drawing, false, true);
+    WaitForCanvas(*this);
+    colors.push_back(ColorOf(1));
+    GoHomeAndSave(*this);
+  }
+  EXPECT_THAT(colors, testing::UnorderedElementsAre(IsNear(kCherry, 0), IsNear(kNavy, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondShownTwiceJourney,
+                         testing::Values(Earlier::OnDisk, Earlier::InTheFolderOfAnotherKind, Earlier::KeptInMemory),
+                         [](const auto& test) { return std::string(kEarlierNames[static_cast<int>(test.param)]); });
 
 enum class Fault { OneOperationFails, ThePowerGoes };
 

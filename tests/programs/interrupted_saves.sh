@@ -146,9 +146,15 @@ for ((round = 0; round < full_disks; ++round)); do
   change_the_old_drawing
   leave_room $((2 * needed * round / full_disks))
   kill -TERM $app
-  wait $app || fail "exit status $? on a full disk"
+  status=0
+  wait $app || status=$?
   fill_disk
-  judge "full disk"
+  # A quit that finds no room loses the change, and says so by its status.
+  case $status in
+    0) judge "full disk" ;;
+    1) [[ $(fingerprint) == "$old" ]] || fail "a change that was said to be lost is on disk" && ((++tally["full disk: lost"])) ;;
+    *) fail "exit status $status on a full disk" ;;
+  esac
 done
 
 for outcome in "${!tally[@]}"; do echo "$outcome ${tally[$outcome]}"; done | sort

@@ -31,6 +31,15 @@ void AddMysteryQuestion(Node& layer) {
                kit::QuietPill("Button_later"));
 }
 
+// Yes closes the window, and the drawing that the disk had no room for is lost.
+void AddCloseQuestion(Node& layer) {
+  kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
+  dialog.Heading("exclamation-triangle-fill", theme::kAccent, "Popup_title_close_unwritten");
+  dialog.Text("Popup_description_close_unwritten");
+  dialog.YesNo(kit::Confirms(), Closes(PopupType::CloseAndLoseDrawing), {"Button_close_anyway"},
+               kit::QuietPill("Button_stay"));
+}
+
 LocalizedLabel& AddNotification(Node& layer) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::Notification);
   dialog.Heading("exclamation-lg", theme::kSun, "Popup_title_notification");
@@ -121,6 +130,7 @@ Popups BuildPopups(Node& popupRoot) {
   AddDeleteQuestion(layer, PopupType::DeleteCreatedMandala, "delete_mandala");
   AddMysteryQuestion(layer);
   config.NotificationText = AddNotification(layer);
+  AddCloseQuestion(layer);
 
   AddReview(layer, PopupType::ReviewClean, PopupKind::Plain);
   AddReview(layer, PopupType::Review, PopupKind::Promotion).Link("DontAsk", "Button_dont_ask", [] {

@@ -1,6 +1,10 @@
 // What the app and its host tell each other: the screen, focus, the frame rate, the wish to quit.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/core/per_run.h"
 
@@ -32,6 +36,15 @@ class Application {
   static void Quit() { *_wantsToQuit = true; }
   static bool WantsToQuit() { return *_wantsToQuit; }
 
+  // Closing the window asks the guard first. False keeps the run going, for the app to ask the user, and to Quit() if
+  // that is the answer. Without a guard the window just closes.
+  static void SetCloseGuard(std::function<bool()> mayClose) { *_closeGuard = std::move(mayClose); }
+  static bool MayClose() { return !*_closeGuard || (*_closeGuard)(); }
+
+  // What the run could not keep as it ended, by name. The host tells the user once the run is over, and fails.
+  static void ReportLostWork(std::string what) { _lostWork->push_back(std::move(what)); }
+  static const std::vector<std::string>& LostWork() { return *_lostWork; }
+
   static int TargetFrameRate() { return *_targetFrameRate; }
   static void SetTargetFrameRate(int framesPerSecond) { *_targetFrameRate = framesPerSecond; }
 
@@ -44,6 +57,8 @@ class Application {
   static inline PerRun<bool> _hasFocus{true};
   static inline PerRun<bool> _isPaused;
   static inline PerRun<bool> _wantsToQuit;
+  static inline PerRun<std::function<bool()>> _closeGuard;
+  static inline PerRun<std::vector<std::string>> _lostWork;
   static inline PerRun<int> _targetFrameRate{60};
   static inline PerRun<bool> _keepsScreenAwake;
 };

@@ -31,13 +31,6 @@ bool Matches(std::string_view name, std::string_view pattern) {
          Matches(name.substr(1), pattern.substr(1));
 }
 
-// The change itself has been made and cannot be taken back, so this is no failure of it.
-void SyncFolderOf(FileSystem& files, const std::string& path) {
-  if (const std::error_code error = files.SyncFolder(Normal(path).parent_path())) {
-    Log::Warning("CorvellIO: Could not sync the folder of {}: {}", path, error.message());
-  }
-}
-
 void Replace(FileSystem& files, const std::string& path, ByteView bytes) { Check(files.Replace(path, bytes)); }
 
 void PutOldContentFirst(FileSystem& files, const std::string& path, Bytes& content) {
@@ -121,7 +114,7 @@ void MakeFolder(const std::string& path) { Check(FileSystem::Get().MakeLastingFo
 void Rename(const std::string& from, const std::string& to) {
   Settled(from);
   Check(Settled(to).Rename(from, to));
-  SyncFolderOf(FileSystem::Get(), to);
+  FileSystem::Get().SyncFolderOf(to);
 }
 
 std::vector<FolderEntry> List(const std::string& folder, std::string_view pattern) {

@@ -27,6 +27,7 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "DeleteCreatedMandala",
     "ColorPicker",
     "SelectSavedOrNew",
+    "CloseAndLoseDrawing",
     "none",
 });
 static_assert(kNames.size() == static_cast<std::size_t>(PopupType::none) + 1);

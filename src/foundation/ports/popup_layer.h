@@ -31,6 +31,7 @@ enum class PopupType {
   DeleteCreatedMandala,
   ColorPicker,
   SelectSavedOrNew,
+  CloseAndLoseDrawing,
   none,
 };
 

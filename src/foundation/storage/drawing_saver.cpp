@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_handler.h"
 #include "foundation/helpers/velkors_device_info.h"
+#include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
@@ -59,20 +60,28 @@ void ShowAsNewest(ColoringPageModel& entry) {
 
 }  // namespace
 
-std::string GetColoringFileName(const CurrentDrawingModel& drawing) {
+std::string GetColoringFileName(const CurrentDrawingModel& drawing,
+                                const std::function<bool(const std::string& name)>& isInUse) {
   const ColoringPageModel& page = *drawing.ColoringPage;
-  const std::string stamp = DateTime::Now().ToString("yy_MM_dd_HH_mm_ss");
+  std::string beforeStamp;
   switch (page.ColoringPageType) {
     case CleanColoringPage:
     case CleanMysteryPage:
     case CleanLoadedMandala:
-      return page.Name + stamp;
+      beforeStamp = page.Name;
+      break;
     case CleanClearPage:
-      return "coloring_" + stamp;
+      beforeStamp = "coloring_";
+      break;
     case CleanCreatedMandala:
-      return getNameForCreatedMandala() + stamp;
+      beforeStamp = getNameForCreatedMandala();
+      break;
     default:
       return page.Name;
+  }
+  for (DateTime time = DateTime::Now();; time = time.AddSeconds(1)) {
+    std::string name = beforeStamp + time.ToString("yy_MM_dd_HH_mm_ss");
+    if (!isInUse(name)) return name;
   }
 }
 
@@ -92,15 +101,8 @@ void DrawingSaver::Hurry() {
 }
 
 void DrawingSaver::WriteAgainWhatFailed() {
-  for (auto unwritten = _unwritten.begin(); unwritten != _unwritten.end();) {
-    const auto& [basePath, page] = *unwritten;
-    if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) {
-      Watch({page, *write});
-    } else if (!_store.IsWriting(basePath)) {
-      unwritten = _unwritten.erase(unwritten);  // Deleted meanwhile.
-      continue;
-    }
-    ++unwritten;
+  for (const std::string& basePath : _store.Unwritten()) {
+    if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) Watch({basePath, *write});
   }
 }
 
@@ -130,7 +132,7 @@ void DrawingSaver::CaptureAndFinish() {
     const ColoringPageTypes savedKind = drawing_files::KindOnceSaved(page->ColoringPageType);
     const bool isNew = savedKind != page->ColoringPageType;
     if (isNew) {
-      page->Name = GetColoringFileName(drawing);
+      page->Name = GetColoringFileName(drawing, [this](const std::string& name) { return IsNameInUse(name); });
       page->ColoringPageType = savedKind;
       _neverWritten.insert(page->Name);
     }
@@ -181,8 +183,17 @@ Sprite DrawingSaver::ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool
   _pause.ExtendForThumbnail();
 
   Sprite thumbnail = Sprite::Of(Texture::Create(snapshot.thumbnail));
-  Watch({drawing.ColoringPage, _store.Write(std::move(snapshot)), !isNew});
+  const std::string basePath = snapshot.basePath;
+  Watch({basePath, _store.Write(std::move(snapshot)), !isNew});
   return thumbnail;
+}
+
+// By a drawing in the gallery, in the store or open on the canvas: any of them would lose its files, or its entry, to a
+// new drawing of that name.
+bool DrawingSaver::IsNameInUse(const std::string& name) const {
+  const PagePtr open = OpenPage();
+  return (open && open->Name == name) || PageCatalogue::Get().GetColoringPageByName(name) ||
+         _store.HasDrawingNamed(name);
 }
 
 // A drawing that was started in this run is open under an entry of its own, also after its first save.
@@ -218,45 +229,50 @@ void DrawingSaver::Watch(Write write) {
 Task DrawingSaver::WatchWrites() {
   while (!_writes.empty()) {
     co_await NextFrame();
-    bool hasFailed = false;
-    while (!_writes.empty() && _writes.front().files.IsDone()) {
-      const Write write = std::move(_writes.front());
-      _writes.pop_front();
-      const auto isOfTheSameDrawing = [&](const Write& later) { return later.page->Name == write.page->Name; };
-      if (write.files.Wait()) {
-        MarkAsWritten(write.page, write.showsAsNewestOnceWritten);
-      } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
-        KeepUnwritten(write.page);
-        hasFailed = true;
-      }
-    }
     // One notice for all that failed at once, as when a pause finds the disk full for two drawings.
-    if (hasFailed) TellThatSavingFailed();
+    if (TakeFinishedWrites()) TellThatSavingFailed();
   }
 }
 
-void DrawingSaver::MarkAsWritten(const PagePtr& page, bool showsAsNewest) {
-  _neverWritten.erase(page->Name);
-  _unwritten.erase(drawing_files::BasePath(*page));
-  const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name);
+bool DrawingSaver::TakeFinishedWrites() {
+  bool hasFailed = false;
+  while (!_writes.empty() && _writes.front().files.IsDone()) {
+    const Write write = std::move(_writes.front());
+    _writes.pop_front();
+    const auto isOfTheSameDrawing = [&](const Write& later) { return later.basePath == write.basePath; };
+    if (write.files.Wait()) {
+      MarkAsWritten(write.basePath, write.showsAsNewestOnceWritten);
+    } else if (std::ranges::none_of(_writes, isOfTheSameDrawing)) {
+      KeepUnwritten(write.basePath);
+      hasFailed = true;
+    }
+  }
+  return hasFailed;
+}
+
+void DrawingSaver::MarkAsWritten(const std::string& basePath, bool showsAsNewest) {
+  const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
+  _neverWritten.erase(name);
+  const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(name);
   if (entry && showsAsNewest) ShowAsNewest(*entry);
 }
 
 // The drawing stays as it was last saved, in the gallery and when it is opened again, while the store keeps that save.
-void DrawingSaver::KeepUnwritten(const PagePtr& page) {
-  const std::string basePath = drawing_files::BasePath(*page);
-  if (_store.IsUnwritten(basePath)) {
-    _unwritten[basePath] = page;
-  } else if (_neverWritten.contains(page->Name)) {
-    // Not even kept, for it could not be encoded: of a new drawing, nothing is left to show.
-    if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
-      PageCatalogue::Get().DeleteSavedDrawingFromGallery(entry);
+void DrawingSaver::KeepUnwritten(const std::string& basePath) {
+  const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
+  PageCatalogue& catalogue = PageCatalogue::Get();
+  const PagePtr entry = catalogue.GetColoringPageByName(name);
+  // Not even kept, for it could not be encoded: of a new drawing nothing is left to show, of another what is on disk.
+  if (entry && !_store.IsUnwritten(basePath)) {
+    if (_neverWritten.contains(name)) {
+      catalogue.DeleteSavedDrawingFromGallery(entry);
+    } else {
+      entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
+      catalogue.SetSavedColoringPageAsThumbnail(entry);
     }
-  } else if (const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(page->Name)) {
-    entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
-    PageCatalogue::Get().SetSavedColoringPageAsThumbnail(entry);
   }
-  if (OpenPage() == page && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
+  const PagePtr open = OpenPage();
+  if (open && drawing_files::BasePath(*open) == basePath && Navigator::Get().ActiveScreen() == ScreenType::canvas) {
     CanvasCapture::Get().MarkNotStored();
   }
   if (!_busySaving) SetSavingSuccess(false);

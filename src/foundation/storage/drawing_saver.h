@@ -6,7 +6,7 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -22,8 +22,10 @@ class DrawingStore;
 class ThumbnailCache;
 class ThumbnailPause;
 
-// The name under which the drawing is saved if that happens now.
-std::string GetColoringFileName(const CurrentDrawingModel& drawing);
+// The name under which the drawing is saved if that happens now. A new drawing never takes a name in use: its time
+// stamp then moves on to the next free second, for the clock may show a second again (set back, or summer time ending).
+std::string GetColoringFileName(const CurrentDrawingModel& drawing,
+                                const std::function<bool(const std::string& name)>& isInUse);
 
 void TellThatSavingFailed();
 
@@ -40,6 +42,10 @@ class DrawingSaver {
   // Writes again the saves that could not be written.
   void WriteAgainWhatFailed();
 
+  // Shows, as the next frame would, what the writes that have ended mean for the gallery and the canvas. True if any
+  // failed, which the caller tells.
+  bool TakeFinishedWrites();
+
   bool BusySaving() const { return _busySaving; }
   void SetBusySaving(bool busy) { _busySaving = busy; }
   bool SavingSuccess() const { return _savingSuccess; }
@@ -54,7 +60,7 @@ class DrawingSaver {
   };
 
   struct Write {
-    PagePtr page;
+    std::string basePath;
     PendingWrite files;
     bool showsAsNewestOnceWritten = true;
   };
@@ -63,13 +69,14 @@ class DrawingSaver {
   void CaptureAndFinish();
   bool SaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
   Sprite ProcessSaveDrawing(const CurrentDrawingModel& drawing, bool isNew);
+  bool IsNameInUse(const std::string& name) const;
   void ListInGallery(const PagePtr& page);
   void RestoreView() const;
 
   void Watch(Write write);
   Task WatchWrites();
-  void MarkAsWritten(const PagePtr& page, bool showsAsNewest);
-  void KeepUnwritten(const PagePtr& page);
+  void MarkAsWritten(const std::string& basePath, bool showsAsNewest);
+  void KeepUnwritten(const std::string& basePath);
 
   const Object& _owner;
   DrawingStore& _store;
@@ -84,8 +91,7 @@ class DrawingSaver {
 
   std::deque<Write> _writes;  // Oldest first.
   TaskHandle _watch;
-  std::set<std::string> _neverWritten;        // The names of new drawings of which no version is on disk yet.
-  std::map<std::string, PagePtr> _unwritten;  // By base path: the drawings whose last save the store keeps in memory.
+  std::set<std::string> _neverWritten;  // The names of new drawings of which no version is on disk yet.
 };
 
 }  // namespace coloring

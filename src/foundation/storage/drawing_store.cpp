@@ -123,9 +123,30 @@ bool DrawingStore::IsWriting(const std::string& basePath) const {
   return write != _lastWrites.end() && !write->second.write.IsDone();
 }
 
+bool DrawingStore::HasDrawingNamed(const std::string& name) const {
+  return std::ranges::any_of(kSavedKinds, [&](ColoringPageTypes kind) {
+    const std::string basePath = FolderOf(kind) + name;
+    if (_lastWrites.contains(basePath) || _unwritten.contains(basePath)) return true;
+    return std::ranges::any_of(kEverySuffix,
+                               [&](const char* suffix) { return CorvellIO::Exists(PathOf(basePath, suffix)); });
+  });
+}
+
 bool DrawingStore::IsUnwritten(const std::string& basePath) {
-  WaitFor(basePath);
+  LearnOutcomes();
   return _unwritten.contains(basePath);
+}
+
+std::vector<std::string> DrawingStore::Unwritten() {
+  LearnOutcomes();
+  std::vector<std::string> basePaths;
+  for (const auto& [basePath, files] : _unwritten) basePaths.push_back(basePath);
+  return basePaths;
+}
+
+void DrawingStore::WaitForWrites() {
+  for (const auto& [basePath, save] : _lastWrites) save.write.Wait();
+  LearnOutcomes();
 }
 
 void DrawingStore::WaitFor(const std::string& basePath) {
@@ -133,14 +154,14 @@ void DrawingStore::WaitFor(const std::string& basePath) {
   LearnOutcomes();
 }
 
-bool DrawingStore::Settle(const std::string& basePath) {
-  // The files on disk do not count while a save of the drawing is kept in memory.
-  return IsUnwritten(basePath) || _staging.FinishMove(basePath);
-}
+bool DrawingStore::FinishMove(const std::string& basePath) { return _staging.FinishMove(basePath); }
 
 std::optional<DrawingReader> DrawingStore::Open(const std::string& basePath) {
-  if (IsUnwritten(basePath)) return DrawingReader(basePath, _unwritten.at(basePath));
-  return _staging.FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
+  WaitFor(basePath);
+  // The files on disk do not count while a save of the drawing is kept in memory.
+  if (const auto kept = _unwritten.find(basePath); kept != _unwritten.end())
+    return DrawingReader(basePath, kept->second);
+  return FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
 }
 
 std::vector<ListedFile> DrawingStore::List() {

@@ -29,17 +29,26 @@ class DrawingStore {
   PendingWrite Write(DrawingSnapshot snapshot);
   bool IsWriting(const std::string& basePath) const;
 
+  // In the folder of any saved kind: on disk, being written or kept in memory.
+  bool HasDrawingNamed(const std::string& name) const;
+
   // Writes the kept save of the drawing once more, unless a write of the drawing is under way. Nothing when there is no
   // such save or it is being written.
   std::optional<PendingWrite> WriteAgain(const std::string& basePath);
 
-  // Its last save is kept in memory, not on disk. Waits for a write of it that is under way.
+  // Its last save is kept in memory, not on disk, as far as the writes that have ended tell. Does not wait.
   bool IsUnwritten(const std::string& basePath);
+  std::vector<std::string> Unwritten();
 
-  // Call this before reading any file of the drawing. False while its files are a mix of two versions.
-  bool Settle(const std::string& basePath);
+  // Blocks until every write of a drawing that is under way has ended.
+  void WaitForWrites();
 
-  // Settles, and reads the kept save of the drawing, if it has one, else its files. Nothing while they are mixed.
+  // Finishes a move of the drawing's files that was cut short, as must be done before any of them is read. False while
+  // they are still a mix of two versions. They may be older than a save that is kept in memory.
+  bool FinishMove(const std::string& basePath);
+
+  // Waits for a write of the drawing that is under way, and reads the save that is kept in memory, if there is one,
+  // else its files, once their move is finished. Nothing while they are mixed.
   std::optional<DrawingReader> Open(const std::string& basePath);
 
   // With the drawings whose save is kept in memory.

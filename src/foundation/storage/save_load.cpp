@@ -1,5 +1,7 @@
 #include "foundation/storage/save_load.h"
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
@@ -55,6 +57,7 @@ SaveLoad::~SaveLoad() = default;
 void SaveLoad::OnCreate() {
   Navigator::OnBeforeScreenChange.Subscribe(this, &SaveLoad::BeforeScreenChange);
   PauseThumbnailsOnTouch(true);
+  Application::SetCloseGuard([self = Handle<SaveLoad>(*this)] { return !self || self->MayClose(); });
 }
 
 void SaveLoad::BeforeScreenChange(ScreenType fromScreen, ScreenType toScreen) {
@@ -84,6 +87,29 @@ void SaveLoad::OnQuit() {
   const Interstitials* ads = Interstitials::Find();
   if (IsColoring() && ads && ads->BusyWithInterstitial()) SaveTotalDrawing(false);
   _parts->saver.WriteAgainWhatFailed();  // The last chance: what is still not written then is lost.
+  ReportWhatIsLost();
+}
+
+// Saves as a pause does, and waits for the files, for only then is it known whether the disk had room for them. What
+// it had none for is lost by a close, so the user is asked first.
+bool SaveLoad::MayClose() {
+  if (!CanvasCapture::Find()) return true;
+  _parts->saver.Hurry();
+  if (IsColoring()) SaveTotalDrawing(false);
+  _parts->saver.WriteAgainWhatFailed();
+  _parts->store.WaitForWrites();
+  _parts->saver.TakeFinishedWrites();  // The question says it, in place of the notice of a failed save.
+  if (_parts->store.Unwritten().empty()) return true;
+  PopupLayer::Get().OpenPopup(PopupType::CloseAndLoseDrawing, {}, [] { Application::Quit(); });
+  return false;
+}
+
+void SaveLoad::ReportWhatIsLost() {
+  _parts->store.WaitForWrites();
+  for (const std::string& basePath : _parts->store.Unwritten()) {
+    Log::Error("SaveLoad: {} is lost, for the disk had no room for it", basePath);
+    Application::ReportLostWork(basePath);
+  }
 }
 
 bool SaveLoad::IsColoring() {

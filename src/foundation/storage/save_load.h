@@ -116,6 +116,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   void OnCreate() override;
   void OnPause(bool isPaused) override;
   void OnQuit() override;
+  bool MayClose();
+  void ReportWhatIsLost();
   static bool IsColoring();
   void BeforeScreenChange(ScreenType fromScreen, ScreenType toScreen);
   void PauseThumbnailsOnTouch(bool pauses);

@@ -101,7 +101,7 @@ bool ThumbnailCache::Prepare(const ColoringPageModel& page, int width) {
   if (CorvellIO::ExistsImage(InCache(name), ImageEncoding::Any)) return true;
 
   // Whatever goes wrong from here on is left to Load, which knows what to show instead.
-  if (isDrawing && !_store.Settle(BasePath(shown))) return true;
+  if (isDrawing && !_store.FinishMove(BasePath(shown))) return true;
   std::optional<Bytes> source = ReadSource(shown);
   if (!source) return true;
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/core/application.h"
 #include "engine/core/resources.h"
 #include "engine/engine.h"
 #include "engine/gfx/image_codec.h"
@@ -68,7 +70,8 @@ void RequireResources(const DesktopApp& app) {
   }
 }
 
-void Run(const DesktopApp& app, const Settings& settings) {
+// The exit status.
+int Run(const DesktopApp& app, const Settings& settings) {
   RequireResources(app);
   CatchQuitSignals();
   DesktopServices services(settings.services);
@@ -81,14 +84,20 @@ void Run(const DesktopApp& app, const Settings& settings) {
   if (const auto icon = DecodeImage(Resources::Read(app.iconResource).value_or(Bytes()))) window.SetIcon(*icon);
   app.start();
   FrameLoop(window, engine, services).Run();
+
+  engine.Quit();
+  const std::vector<std::string>& lost = Application::LostWork();
+  if (lost.empty()) return EXIT_SUCCESS;
+  fmt::print(stderr, "{}: closed without what the disk had no room for: {}\n", app.name, fmt::join(lost, ", "));
+  return EXIT_FAILURE;
 }
 
 }  // namespace
 
 int RunOnDesktop(const DesktopApp& app, std::span<const char* const> arguments) {
   try {
-    if (const std::optional<Settings> settings = ReadCommandLine(app, arguments)) Run(app, *settings);
-    return EXIT_SUCCESS;
+    const std::optional<Settings> settings = ReadCommandLine(app, arguments);
+    return settings ? Run(app, *settings) : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", app.name, error.what());
     return EXIT_FAILURE;

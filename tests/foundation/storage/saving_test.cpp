@@ -113,6 +113,17 @@ TEST_F(Saving, EachKindOfPageHasItsFolderAndName) {
   }
 }
 
+TEST_F(Saving, ANewDrawingTakesTheNextFreeSecondWhenTheClockShowsOneAgain) {
+  SaveOwl(kRed);
+  Restart();  // The gallery is not told of it, but the disk has it.
+  SetNow("2021-03-05 14:07:09");
+  SaveOwl(kGreen);
+
+  EXPECT_EQ(canvas.drawing.ColoringPage->Name, "owl21_03_05_14_07_10");
+  Open(kOwl, LoadedColoringPage);
+  EXPECT_EQ(Middle(Storage().LoadSavedColoringPage(canvas.drawing)), kRed);
+}
+
 TEST_F(Saving, ASaveReplacesTheImagesOfTheOtherModeAndOfOldVersions) {
   SaveOwl();
   dataFolder.Write(kOwl + "_total.jpg", "old");

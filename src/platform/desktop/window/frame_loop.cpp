@@ -80,13 +80,23 @@ void FrameLoop::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     _lastActivity = steady_clock::now();
     if (event.type == SDL_QUIT) {
-      _isClosed = true;
+      AskToClose();
     } else if (event.type == SDL_WINDOWEVENT) {
       TakeWindowEvent(event.window);
     } else if (!Application::IsPaused()) {
       _input.Translate(event);
     }
   }
+}
+
+// The app may want to ask first, and the question must be seen.
+void FrameLoop::AskToClose() {
+  if (Application::MayClose()) {
+    _isClosed = true;
+    return;
+  }
+  Resume();
+  _window.BringToFront();
 }
 
 void FrameLoop::TakeWindowEvent(const SDL_WindowEvent& event) {

@@ -21,8 +21,8 @@ class FrameLoop {
   FrameLoop(Window& window, Engine& engine, DesktopServices& services)
       : _window(window), _engine(engine), _services(services) {}
 
-  // Until the app quits or is told to. Whatever else ends it, an exception included, the app is paused first, which is
-  // when it saves.
+  // Until the app quits or is told to; closing the window asks the app first. Whatever else ends it, an exception
+  // included, the app is paused first, which is when it saves.
   void Run();
 
  private:
@@ -30,6 +30,7 @@ class FrameLoop {
 
   void RunFrames();
   void TakeEvents();
+  void AskToClose();
   void TakeWindowEvent(const SDL_WindowEvent& event);
   void RunFrame(Time time);
   bool IsIdle() const;
