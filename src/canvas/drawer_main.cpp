@@ -152,7 +152,8 @@ void DrawerMain::SetColor(Color color) {
 // ---- Touches
 
 void DrawerMain::SetDrawingEnabled(bool enabled) {
-  _drawingEnabled = enabled;
+  // A drawing that could not be opened takes no edit, whatever turns drawing on again: nothing of it could be saved.
+  _drawingEnabled = enabled && !Coloring::Instance()->HasLoadFailed();
   if (enabled) OnDrawInputEnabled.Raise();
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "engine/gfx/image_codec.h"
@@ -10,6 +12,7 @@
 #include "journeys/canvas_journey.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "ui/shell/ui2020_main_controller.h"
 
 namespace coloring {
 namespace {
@@ -111,7 +114,23 @@ struct Drawing {
   void (*make)(CanvasJourney& app);
 };
 
-class UnreadableJourney : public SavingJourney, public testing::WithParamInterface<Drawing> {};
+class UnreadableJourney : public SavingJourney, public testing::WithParamInterface<Drawing> {
+ protected:
+  using Files = std::map<std::string, std::string>;
+
+  // All but the preferences, which any run writes.
+  Files DrawingFiles() const {
+    Files stored;
+    for (const std::string& path : dataFolder.Files()) {
+      if (!path.starts_with("internal/")) stored[path] = dataFolder.Read(path);
+    }
+    return stored;
+  }
+
+  static std::vector<Node*> StampsAndTexts() {
+    return CanvasBackground::Instance()->TextAndStampContainer().Children();
+  }
+};
 
 TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver) {
   Launch();
@@ -130,9 +149,29 @@ TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSaved
   EXPECT_THAT(ShownTexts(), testing::Contains(Localization::Text("Popup_message_open_failed")));
   Back();
   Wait(0.5);
+  const Files stored = DrawingFiles();
 
-  Canvas().MarkChanged();  // As the stamp palette would.
-  GoHomeAndSave(*this);
+  // Every tool, also after the way back from the finish screen, which turns drawing on again.
+  ChooseTool(*this, "ToolStamp");
+  Wait(0.5);
+  Tap("cat");
+  ChooseTool(*this, "ToolText");
+  Wait(0.5);
+  Tap(ShownNode("LatinFonts").Children().front()->Name());
+  UI2020MainController::Instance()->GotoShareOnFinish();
+  Wait(1.5);
+  Tap("BackToColoring");
+  Wait(1.5);
+  ChooseTool(*this, "ToolLine");
+  DrawStroke(*this, Trace(10, {200, 900}, {800, 1300}));
+  EXPECT_TRUE(StampsAndTexts().empty());
+  EXPECT_EQ(UndoSteps(), 0);
+
+  Tap("Home");
+  Wait(1);
+  ASSERT_FALSE(IsShown("Question"));
+  WaitForIndex(*this);
+  EXPECT_EQ(DrawingFiles(), stored);
   OpenNewestDrawing(*this);
   EXPECT_TRUE(PagePicture() == picture);
 }
