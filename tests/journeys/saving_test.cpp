@@ -152,12 +152,7 @@ TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSaved
   const Files stored = DrawingFiles();
 
   // Every tool, also after the way back from the finish screen, which turns drawing on again.
-  ChooseTool(*this, "ToolStamp");
-  Wait(0.5);
-  Tap("cat");
-  ChooseTool(*this, "ToolText");
-  Wait(0.5);
-  Tap(ShownNode("LatinFonts").Children().front()->Name());
+  TapAStampAndAFont(*this);
   UI2020MainController::Instance()->GotoShareOnFinish();
   Wait(1.5);
   Tap("BackToColoring");
