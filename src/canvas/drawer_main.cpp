@@ -154,7 +154,7 @@ void DrawerMain::SetColor(Color color) {
 void DrawerMain::SetDrawingEnabled(bool enabled) {
   // A drawing that could not be opened takes no edit, whatever turns drawing on again: nothing of it could be saved.
   _drawingEnabled = enabled && !Coloring::Instance()->HasLoadFailed();
-  if (enabled) OnDrawInputEnabled.Raise();
+  if (_drawingEnabled) OnDrawInputEnabled.Raise();
 }
 
 void DrawerMain::SetStampMotherTouched(bool touched) { _touches->Tool().stampMotherTouched = touched; }
