@@ -152,8 +152,9 @@ void DrawerMain::SetColor(Color color) {
 // ---- Touches
 
 void DrawerMain::SetDrawingEnabled(bool enabled) {
-  _drawingEnabled = enabled;
-  if (enabled) OnDrawInputEnabled.Raise();
+  // A drawing that could not be opened takes no edit, whatever turns drawing on again: nothing of it could be saved.
+  _drawingEnabled = enabled && !Coloring::Instance()->HasLoadFailed();
+  if (_drawingEnabled) OnDrawInputEnabled.Raise();
 }
 
 void DrawerMain::SetStampMotherTouched(bool touched) { _touches->Tool().stampMotherTouched = touched; }

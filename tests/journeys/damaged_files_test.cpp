@@ -35,12 +35,7 @@ class DamagedFileJourney : public CanvasJourney, public testing::WithParamInterf
     SetScreen({360, 640});
     LaunchAndOpen("owl");
     Fill(0, kCherry);
-    ChooseTool(*this, "ToolStamp");
-    Wait(0.5);
-    Tap("cat");
-    ChooseTool(*this, "ToolText");
-    Wait(0.5);
-    Tap(ShownNode("LatinFonts").Children().front()->Name());
+    TapAStampAndAFont(*this);
     WaitUntil([] { return Keyboard::Current() != nullptr; });
     Type("Hoot");
     Enter();

@@ -54,6 +54,38 @@ TEST_F(FillJourney, AGradientIsCentredUnderTheFingerAndComesBackOnUndoAtAnyZoom)
   for (int x = 0; x < picture.Width(); x += 7) EXPECT_THAT(undone.Pixel({x, 30}), IsNear(picture.Pixel({x, 30}), 1));
 }
 
+TEST_F(FillJourney, ATapThatLeavesAnAreaLookingAsItDidRecordsAndMarksNothing) {
+  LaunchAndOpen();
+  FillDrawer& fill = *FillDrawer::Instance();
+  Fill(1, kCherry);
+  Pause();  // Saved, with the area still on the page.
+  Resume();
+  LetPaintDry(*this);
+
+  const GradientSettings radial{.gradientType = GradientType::radial, .intensity = 1};
+  const GradientSettings plain{.intensity = 0.5f, .rotation = 30};  // Which a plain colour does not show.
+  const glm::ivec2 aside = regions[1] + glm::ivec2(3, 0);
+  const struct {
+    Color color;
+    GradientSettings gradient;
+    glm::ivec2 tap;
+    bool changes;
+  } taps[] = {
+      {kCherry, plain, aside, false},    {kCherry, radial, regions[1], true}, {kCherry, radial, regions[1], false},
+      {kCherry, radial, aside, true},    {kMoss, radial, aside, true},        {kMoss, {}, aside, true},
+      {kMoss, plain, regions[1], false},
+  };
+  int steps = UndoSteps();
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(testing::Message() << "tap " << &tap - taps);
+    fill.gradient = tap.gradient;
+    FillWith(*this, tap.tap, tap.color);
+    steps += tap.changes;
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(Canvas().BoolSaveNecessary(), steps > 1);
+  }
+}
+
 TEST_F(FillJourney, NoWhiteShowsBetweenAFillAndItsLineAtAnyZoom) {
   LaunchAndOpen("scales");
   const PixelMask& lines = Coloring::Instance()->BoolReadingColor();

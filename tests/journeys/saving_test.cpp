@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
@@ -14,6 +15,7 @@
 #include "support/log_capture.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "ui/shell/ui2020_main_controller.h"
 
 namespace coloring {
 namespace {
@@ -127,7 +129,23 @@ struct Drawing {
   void (*make)(CanvasJourney& app);
 };
 
-class UnreadableJourney : public SavingJourney, public testing::WithParamInterface<Drawing> {};
+class UnreadableJourney : public SavingJourney, public testing::WithParamInterface<Drawing> {
+ protected:
+  using Files = std::map<std::string, std::string>;
+
+  // All but the preferences, which any run writes.
+  Files DrawingFiles() const {
+    Files stored;
+    for (const std::string& path : dataFolder.Files()) {
+      if (!path.starts_with("internal/")) stored[path] = dataFolder.Read(path);
+    }
+    return stored;
+  }
+
+  static std::vector<Node*> StampsAndTexts() {
+    return CanvasBackground::Instance()->TextAndStampContainer().Children();
+  }
+};
 
 TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSavedOver) {
   Launch();
@@ -146,9 +164,24 @@ TEST_P(UnreadableJourney, ADrawingThatCannotBeLoadedLetsTheUserGoOnAndIsNotSaved
   EXPECT_THAT(ShownTexts(), testing::Contains(Localization::Text("Popup_message_open_failed")));
   Back();
   Wait(0.5);
+  const Files stored = DrawingFiles();
 
-  Canvas().MarkChanged();  // As the stamp palette would.
-  GoHomeAndSave(*this);
+  // Every tool, also after the way back from the finish screen, which turns drawing on again.
+  TapAStampAndAFont(*this);
+  UI2020MainController::Instance()->GotoShareOnFinish();
+  Wait(1.5);
+  Tap("BackToColoring");
+  Wait(1.5);
+  ChooseTool(*this, "ToolLine");
+  DrawStroke(*this, Trace(10, {200, 900}, {800, 1300}));
+  EXPECT_TRUE(StampsAndTexts().empty());
+  EXPECT_EQ(UndoSteps(), 0);
+
+  Tap("Home");
+  Wait(1);
+  ASSERT_FALSE(IsShown("Question"));
+  WaitForIndex(*this);
+  EXPECT_EQ(DrawingFiles(), stored);
   OpenNewestDrawing(*this);
   EXPECT_TRUE(PagePicture() == picture);
 }

@@ -107,6 +107,8 @@ void DrawingSaver::WriteAgainWhatFailed() {
 }
 
 Task DrawingSaver::SaveTotalDrawingInBackground(bool savingDueToScreenChange) {
+  // A selected stamp or text records its change only as it is let go, as when the app is paused while typing.
+  if (OpenPage()) CanvasCapture::Get().DeselectStampsAndTexts();
   if (!HasSomethingToSave()) {
     _busySaving = false;
     WriteAgainWhatFailed();

@@ -58,10 +58,12 @@ void fillArea::SetInitialGradient(glm::vec2 centerPosition, const FillPaint& pai
 }
 
 void fillArea::updateGradient(glm::vec2 centerPosition, const FillPaint& paint, int sortingOrderInLayer) {
+  const Look look{paint, GetNode().WorldToLocal(centerPosition), sortingOrderInLayer};
+  if (LooksAs(look)) return;  // A step that undid nothing would still count toward the flattening.
   _currentTween.Complete();
   const Look previous = _look;
   _currentLayer = 1 - _currentLayer;
-  Node& layer = Coat({paint, GetNode().WorldToLocal(centerPosition), sortingOrderInLayer});
+  Node& layer = Coat(look);
   layer.SetOpacity(0);
   FadeIn(layer);
   _colorHistory.push_back(paint.color);
@@ -85,6 +87,19 @@ Action fillArea::Rewind(const UndoStackObject& record) {
   const Look present = _look;
   ShowAtOnce(record.Previous<Look>());
   return [this, present] { ShowAtOnce(present); };
+}
+
+// The area shows that already. A plain colour looks the same wherever it was tapped, whatever the gradient settings
+// are; a gradient runs towards white whatever its colour is set to.
+bool fillArea::LooksAs(const Look& look) const {
+  const FillPaint &now = _look.paint, &then = look.paint;
+  if (now.color != then.color || now.gradient.gradientType != then.gradient.gradientType) return false;
+  if (now.gradient.gradientType == GradientType::none) return true;
+  const auto towardsWhite = [](GradientSettings gradient) {
+    gradient.gradientColor = kWhite;
+    return gradient;
+  };
+  return towardsWhite(now.gradient) == towardsWhite(then.gradient) && _look.focalPoint == look.focalPoint;
 }
 
 // Paints the current layer.

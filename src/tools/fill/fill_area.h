@@ -55,6 +55,7 @@ class fillArea : public Component, public Undoable {
 
   void OnCreate() override;
 
+  bool LooksAs(const Look& look) const;
   Node& Coat(const Look& look);
   void FadeIn(Node& layer);
   void ShowAtOnce(const Look& look);

@@ -18,6 +18,8 @@ struct GradientSettings {
   float intensity = 0;  // At 1 the strongest spot has the gradient colour itself.
   float rotation = 0;
   Color gradientColor = kWhite;
+
+  bool operator==(const GradientSettings&) const = default;
 };
 
 // The preset of one button of the gradient selector.

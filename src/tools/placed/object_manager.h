@@ -53,8 +53,8 @@ class ObjectManager : public Singleton<Manager>, public Editor {
     Select(object);
   }
 
+  // Selecting changes nothing yet: what the user then does is recorded as the object is let go.
   void Select(Placed& object) {
-    DrawerMain::Instance()->MarkChanged();
     if (Selected() == &object) return;
     this->Deselect();
     _selected = object;

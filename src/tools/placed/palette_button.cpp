@@ -1,5 +1,6 @@
 #include "tools/placed/palette_button.h"
 
+#include "canvas/drawer_main.h"
 #include "engine/widgets/scroll_view.h"
 #include "tools/placed/placed_object.h"
 
@@ -10,8 +11,9 @@ constexpr float kLongestTap = 30;
 
 }  // namespace
 
+// Like a touch on the page, a button adds nothing while the drawing takes no edits.
 void PaletteButton::OnPointerDown(const PointerEvent& event) {
-  if (_press) return;
+  if (_press || !DrawerMain::Instance()->DrawingEnabled()) return;
   OnPressed();
   SetMotherTouched(true);
   _press = {.finger = event.fingerId, .selectedBefore = SelectedObject()};

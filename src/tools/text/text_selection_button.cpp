@@ -23,7 +23,6 @@ void TextSelectionButton::OnTapped() {
     texts.Drawer().DrawBegin({}, 0);
     texts.OpenKeyBoardAfterInstantiated();
   }
-  DrawerMain::Instance()->MarkChanged();
 }
 
 void TextSelectionButton::OnDraggedOut() { TextManager::Instance()->OpenKeyBoardAfterInstantiated(); }

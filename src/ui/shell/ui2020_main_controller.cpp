@@ -93,6 +93,7 @@ void UI2020MainController::HandleGoHomeWhileColoring(std::string_view ButtonUsed
   }
 
   AnalyticsHandler::LogAction(kColoring, _buttonForBack + " Pressed");
+  DeselectStampAndText();  // A selected object's change is recorded only as it is let go.
   if (!DrawerMain::Instance()->BoolSaveNecessary()) {
     AnalyticsHandler::LogAction(kColoring, _buttonForBack + "No Save Needed");
     LeaveCanvas();

@@ -98,6 +98,16 @@ void ChooseTool(AppHarness& app, std::string_view button) {
   app.Tap(button);
 }
 
+void TapAStampAndAFont(AppHarness& app) {
+  constexpr double kPanelSeconds = 0.5;
+  ChooseTool(app, "ToolStamp");
+  app.Wait(kPanelSeconds);
+  app.Tap("cat");
+  ChooseTool(app, "ToolText");
+  app.Wait(kPanelSeconds);
+  app.Tap(ShownNode("LatinFonts").Children().front()->Name());
+}
+
 void TapAndLetSlide(AppHarness& app, std::string_view button) {
   app.Tap(button);
   app.Wait(PopupView::TIME_FOR_POPUP_ANIMATION + 0.05);

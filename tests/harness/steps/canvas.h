@@ -44,6 +44,9 @@ Bitmap PagePicture();
 // "ToolFill", "ToolLine", "ToolStamp" or "ToolText", through the menu. The active tool is not in it.
 void ChooseTool(AppHarness& app, std::string_view button);
 
+// With the stamp tool a cat, then with the text tool the first font: a new stamp and a new box, if the page takes them.
+void TapAStampAndAFont(AppHarness& app);
+
 // For a button that opens or closes a panel or the settings bar.
 void TapAndLetSlide(AppHarness& app, std::string_view button);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "canvas/coloring.h"
+#include "engine/core/keyboard.h"
 #include "foundation/helpers/strings.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/storage/drawing_files.h"
@@ -14,7 +15,20 @@
 namespace coloring {
 namespace {
 
-using ObjectSavingJourney = ObjectJourney;
+using testing::Not;
+
+class ObjectSavingJourney : public ObjectJourney {
+ protected:
+  // The stamps and text boxes, in their drawing order.
+  static std::vector<Node*> Placed() { return Stamps().StampContainerParent().Children(); }
+
+  // Once the bars have slid in.
+  void ReopenWith(std::string_view tool) {
+    Reopen();
+    WaitForSlides(*this);
+    ChooseTool(*this, tool);
+  }
+};
 
 template <class Record>
 void ExpectSamePlaces(const std::vector<Record>& actual, const std::vector<Record>& expected) {
@@ -125,6 +139,65 @@ TEST_F(ObjectSavingJourney, PausingKeepsWhatIsBeingTyped) {
   Restart();
   OpenNewestDrawing(*this);
   EXPECT_EQ(Records().texts.at(0).text, "half a wo");
+
+  // Into a box that was saved before, which nothing else has changed.
+  WaitForSlides(*this);
+  ChooseTool(*this, "ToolText");
+  const glm::vec2 box = Placed().front()->Position();
+  Tap(box);
+  Tap(box);
+  ASSERT_TRUE(Keyboard::Current());
+  Type("rd");
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_EQ(Records().texts.at(0).text, "half a word");
+}
+
+TEST_F(ObjectSavingJourney, ASelectionAloneLeavesADrawingAsItWasSaved) {
+  AddStamp("fox");
+  Tap(kEmptySpot);
+  ReopenWith("ToolStamp");
+  const glm::vec2 stamp = Placed().front()->Position();
+  Tap(stamp);
+  ASSERT_TRUE(Stamps().IsStampInEditMode());
+  Stamps().ActivateStampEditMode(*Stamps().StampInEditMode());  // As a hold on it would, once more.
+  Tap(kEmptySpot);
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+
+  // On top of the stamp, so that a selection does not bring it to the front.
+  Drag(AddText("Lobster", "Hi").GetNode().Position(), {540, 1000});
+  Tap("TextDone");
+  ReopenWith("ToolText");
+  Tap(Placed().back()->Position());
+  ASSERT_TRUE(Texts().IsTextInEditMode());
+  Tap("Lobster");
+  Tap("TextDone");
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_FALSE(Canvas().BoolSaveNecessary());
+  Tap("Home");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Question"));
+}
+
+TEST_F(ObjectSavingJourney, HomeAsksForAndSavesAStampMovedButStillSelected) {
+  AddStamp("fox");
+  Tap(kEmptySpot);
+  ReopenWith("ToolStamp");
+  const glm::vec2 place = Placed().front()->Position();
+  Tap(place);
+  Drag(place, place - glm::vec2(0, 150), 8);
+  const glm::vec2 moved = Placed().front()->Position();
+  ASSERT_THAT(moved, Not(IsNear(place, 50)));
+
+  Tap("Home");
+  Wait(1);
+  ASSERT_TRUE(IsShown("Question"));
+  Tap("Yes");
+  WaitForIndex(*this);
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_THAT(Placed().front()->Position(), IsNear(moved, 1));
 }
 
 TEST_F(ObjectSavingJourney, OlderAndOddRecordsStillComeBackOnThePage) {
