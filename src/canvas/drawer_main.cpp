@@ -229,6 +229,7 @@ void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringComb
   _undoStack.Push(std::move(action));
   MarkChanged();
   OnAddToUndoStack.Raise();
+  AnnounceWhetherUndoable();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }
 
@@ -249,6 +250,7 @@ void DrawerMain::UndoLastDraw() {
     UndoHistory::TakeBack(record);
   }
 
+  AnnounceWhetherUndoable();
   if (!_undoStack.IsEmpty()) return;
   _contents = _contentsWithAllUndone;
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->SetOkButtonStatus(false);
@@ -264,17 +266,27 @@ void DrawerMain::UndoSymmetryLines(const SymmetryLines& lines) {
 
 void DrawerMain::removeLastUndoStack() {
   if (!_undoStack.IsEmpty()) _undoStack.Pop();
+  AnnounceWhetherUndoable();
 }
 
 void DrawerMain::removeLastUndoStackIf(const std::function<bool(const UndoStackObject&)>& isOfStroke) {
   if (!_undoStack.IsEmpty() && isOfStroke(_undoStack.Records().back())) _undoStack.Pop();
+  AnnounceWhetherUndoable();
 }
 
-void DrawerMain::clearUndoStack() { _undoStack.Clear(); }
+void DrawerMain::clearUndoStack() {
+  _undoStack.Clear();
+  AnnounceWhetherUndoable();
+}
 
 void DrawerMain::DropOldestUndoSteps(int count) {
   _undoStack.DropOldest(count);
   _contentsWithAllUndone = {.isClear = false, .needsSaving = true};
+  AnnounceWhetherUndoable();
+}
+
+void DrawerMain::AnnounceWhetherUndoable() {
+  if (std::exchange(_canUndo, !_undoStack.IsEmpty()) != _canUndo) OnCanUndoChange.Raise(_canUndo);
 }
 
 }  // namespace coloring

@@ -93,6 +93,7 @@ TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake)
   BeginStroke(*this, At(Trace(4, {0, 150}, {60, 330})));
   ASSERT_THAT(ScreenPixel(At({40, 270})), IsNear(kBlue));
   ASSERT_THAT(ScreenPixel(At({-40, 270})), IsNear(kBlue));
+  EXPECT_FALSE(IsShown("Ok")) << "no line is finished yet";
   FingerDown(At({300, -300}), 1);
   RunFrames(2);
   FingerUp(0);
@@ -102,6 +103,7 @@ TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake)
   EXPECT_THAT(ScreenPixel(At({-40, 270})), IsNear(kWhite));
   EXPECT_EQ(UndoSteps(), 0);
   EXPECT_TRUE(Canvas().BoolCanvasClear());
+  EXPECT_FALSE(IsShown("Undo") || IsShown("Ok"));
 
   Draw(HalfPetal());
   EXPECT_TRUE(IsShown("Ok"));
