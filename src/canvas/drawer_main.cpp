@@ -242,25 +242,33 @@ void DrawerMain::UndoLastDraw() {
     return Log::Info("UndoStack.Count == 0");
   }
 
-  const UndoStackObject record = _undoStack.Pop();
   MarkChanged();
-  if (record.action == UndoAction::RemoveSymmetryLines) {
-    UndoSymmetryLines(record.Previous<SymmetryLines>());
-  } else {
-    UndoHistory::TakeBack(record);
-  }
-
+  TakeBackNewest();
   AnnounceWhetherUndoable();
   if (!_undoStack.IsEmpty()) return;
   _contents = _contentsWithAllUndone;
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->SetOkButtonStatus(false);
 }
 
+void DrawerMain::TakeBackNewest() {
+  const UndoStackObject record = _undoStack.Pop();
+  if (record.action == UndoAction::RemoveSymmetryLines) {
+    UndoSymmetryLines(record.Previous<SymmetryLines>());
+  } else {
+    UndoHistory::TakeBack(record);
+  }
+}
+
 void DrawerMain::UndoSymmetryLines(const SymmetryLines& lines) {
   for (int i = 0; i < lines.numberOffLines; ++i) {
     if (Node* line = Scene::Find(lines.firstPartOfLineName + std::to_string(i))) line->SetActive(false);
   }
-  if (lines.isMirrorPencil) return UndoLastDraw();
+  // The line that the twin mirrors lies beneath, of the same stroke: the user took one step, so no step is announced
+  // for it.
+  if (lines.isMirrorPencil) {
+    if (!_undoStack.IsEmpty()) TakeBackNewest();
+    return;
+  }
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->undoLastLinePoints(lines.mandalaPointsUndoCounter);
 }
 

@@ -141,6 +141,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   void Activate(DrawingModes mode, IDrawer& tool);
   void SetColor(Color color);
   void HandleScreenChanged(ScreenName from, ScreenName to);
+  void TakeBackNewest();  // With the record beneath, where the two are one stroke.
   void UndoSymmetryLines(const SymmetryLines& lines);
   void AnnounceWhetherUndoable();
 

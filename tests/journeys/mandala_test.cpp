@@ -87,6 +87,7 @@ TEST_F(MandalaJourney, EveryCopyFollowsTheFingerInBlueTurnsBlackAndIsUndoneAtOnc
   Undo(*this);
   expectAllCopies(kWhite);
   EXPECT_FALSE(IsShown("Ok"));
+  EXPECT_EQ(AppEvents().Named("UndoDrawingAction").size(), 1) << "one step, though the stroke made two lines";
 }
 
 TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake) {
