@@ -230,6 +230,7 @@ void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringComb
   _undoStack.Push(std::move(action));
   MarkChanged();
   OnAddToUndoStack.Raise();
+  AnnounceWhetherUndoable();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }
 
@@ -242,40 +243,59 @@ void DrawerMain::UndoLastDraw() {
     return Log::Info("UndoStack.Count == 0");
   }
 
-  const UndoStackObject record = _undoStack.Pop();
   MarkChanged();
+  TakeBackNewest();
+  AnnounceWhetherUndoable();
+  if (!_undoStack.IsEmpty()) return;
+  _contents = _contentsWithAllUndone;
+  if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->SetOkButtonStatus(false);
+}
+
+void DrawerMain::TakeBackNewest() {
+  const UndoStackObject record = _undoStack.Pop();
   if (record.action == UndoAction::RemoveSymmetryLines) {
     UndoSymmetryLines(record.Previous<SymmetryLines>());
   } else {
     UndoHistory::TakeBack(record);
   }
-
-  if (!_undoStack.IsEmpty()) return;
-  _contents = _contentsWithAllUndone;
-  if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->SetOkButtonStatus(false);
 }
 
 void DrawerMain::UndoSymmetryLines(const SymmetryLines& lines) {
   for (int i = 0; i < lines.numberOffLines; ++i) {
     if (Node* line = Scene::Find(lines.firstPartOfLineName + std::to_string(i))) line->SetActive(false);
   }
-  if (lines.isMirrorPencil) return UndoLastDraw();
+  // The line that the twin mirrors lies beneath, of the same stroke: the user took one step, so no step is announced
+  // for it.
+  if (lines.isMirrorPencil) {
+    if (!_undoStack.IsEmpty()) TakeBackNewest();
+    return;
+  }
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->undoLastLinePoints(lines.mandalaPointsUndoCounter);
 }
 
 void DrawerMain::removeLastUndoStack() {
   if (!_undoStack.IsEmpty()) _undoStack.Pop();
+  AnnounceWhetherUndoable();
 }
 
 void DrawerMain::removeLastUndoStackIf(const std::function<bool(const UndoStackObject&)>& isOfStroke) {
   if (!_undoStack.IsEmpty() && isOfStroke(_undoStack.Records().back())) _undoStack.Pop();
+  AnnounceWhetherUndoable();
 }
 
-void DrawerMain::clearUndoStack() { _undoStack.Clear(); }
+void DrawerMain::clearUndoStack() {
+  _undoStack.Clear();
+  AnnounceWhetherUndoable();
+}
 
 void DrawerMain::DropOldestUndoSteps(int count) {
   _undoStack.DropOldest(count);
   _contentsWithAllUndone = {.isClear = false, .needsSaving = true};
+  AnnounceWhetherUndoable();
+}
+
+void DrawerMain::AnnounceWhetherUndoable() {
+  if (std::exchange(_canUndo, !_undoStack.IsEmpty()) != _canUndo) OnCanUndoChange.Raise(_canUndo);
 }
 
 }  // namespace coloring

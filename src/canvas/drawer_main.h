@@ -34,6 +34,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   static inline StaticEvent<> OnMultiFingerInputStarted;
   static inline StaticEvent<> OnFingerUpAfterDrawing;
   static inline StaticEvent<> OnAddToUndoStack;
+  static inline StaticEvent<bool> OnCanUndoChange;  // Whether the history holds anything, whenever that changes.
   static inline StaticEvent<> OnUndoDrawingAction;
   static inline StaticEvent<> OnClearColoringPage;
 
@@ -140,7 +141,9 @@ class DrawerMain : public Singleton<DrawerMain> {
   void Activate(DrawingModes mode, IDrawer& tool);
   void SetColor(Color color);
   void HandleScreenChanged(ScreenName from, ScreenName to);
+  void TakeBackNewest();  // With the record beneath, where the two are one stroke.
   void UndoSymmetryLines(const SymmetryLines& lines);
+  void AnnounceWhetherUndoable();
 
   Config _config;
   std::unique_ptr<TouchArbiter> _touches;
@@ -155,6 +158,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   std::map<std::string, int, std::less<>> _sortingOrder;
 
   UndoHistory _undoStack;
+  bool _canUndo = false;
   Contents _contents;
   Contents _contentsWithAllUndone;
 };

@@ -106,7 +106,8 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
   glm::vec2 RotationToCanvasSpace(glm::vec2 point) const { return _grid.RotationToCanvasSpace(point); }
   glm::vec2 CanvasToRotationSpace(glm::vec2 point) const { return _grid.CanvasToRotationSpace(point); }
 
-  // ---- Leaving. If the mandala cannot be saved, the user is told so and stays, with the lines.
+  // ---- Leaving. If the mandala cannot be saved, the user is told so and stays, with the lines. While the app is
+  // paused, or closing, the lines are a created mandala on disk as well, and so survive a kill.
 
   void BtnCreateMandalaColoringPage();
   void handleHomeButtonWhenCreating();
@@ -120,6 +121,7 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
   };
 
   void OnStart() override;
+  void OnPause(bool isPaused) override;
 
   void SelectDrawer(std::string_view nodeName, std::string_view analyticsLabel);
   void ScaleAllLineWidths(float factor);
@@ -138,6 +140,9 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
 
   SnapGrid _grid;
   int _distanceForLineSnap = 0;
+
+  // The created mandala that holds the lines while the app is away; empty while there is none.
+  std::string _keptWhileAway;
 };
 
 }  // namespace coloring

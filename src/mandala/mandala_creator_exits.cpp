@@ -1,9 +1,10 @@
-// The two ways out of the creator: on to colouring the mandala, and home.
+// The ways out of the creator: on to colouring the mandala, home, and the app's going away.
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "canvas/zoom_controller.h"
 #include "catalogue/init_coloringpage_index.h"
 #include "foundation/model/category_model.h"
+#include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/storage/save_load.h"
 #include "mandala/mandala_creator.h"
@@ -57,6 +58,18 @@ void MandalaCreator::handleYesButtonOnSavePopup() {
 void MandalaCreator::handleNoButtonOnSavePopup() {
   PopupLayer::Get().CloseAllPopups();
   Navigator::Get().SwitchToPage(ScreenType::index);
+}
+
+// A paused app may be killed without another word, and closing the window pauses it first. On a return the lines are
+// still here for the user to decide on, so the copy goes: kept, it would be a second one, or one against a "No".
+void MandalaCreator::OnPause(bool isPaused) {
+  if (!isPaused) {
+    if (!_keptWhileAway.empty()) SaveLoad::DeleteCreatedMandalaFile(std::exchange(_keptWhileAway, {}));
+    return;
+  }
+  if (Navigator::Get().ActiveScreen() == ScreenType::MandalCreator && _isMandalaAvailableForColoring) {
+    _keptWhileAway = SaveLoad::Instance()->SaveCreatedMandalaFile();
+  }
 }
 
 }  // namespace coloring

@@ -96,11 +96,14 @@ TEST_F(BrushJourney, ASecondFingerTakesTheStrokeBack) {
   EXPECT_EQ(UndoSteps(), 0);
   EXPECT_TRUE(Canvas().BoolCanvasClear());
   EXPECT_FALSE(Canvas().BoolSaveNecessary());
+  EXPECT_FALSE(IsShown("Undo") || IsShown("Ok")) << "nothing to undo or to finish";
 
   DrawAcross();
   EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kCherry));
+  EXPECT_TRUE(IsShown("Undo") && IsShown("Ok"));
   Undo(*this);
   EXPECT_THAT(ScreenPixel(kMiddle), IsNear(kWhite)) << "the first undo takes the stroke that shows";
+  EXPECT_FALSE(IsShown("Undo") || IsShown("Ok"));
 }
 
 TEST_F(BrushJourney, StrokesLieUnderTheFingerAtAnyZoomAndSurviveARestart) {

@@ -34,7 +34,8 @@ TEST_F(FlatteningJourney, ChangesNothingOnThePageAndUndoGoesBackToIt) {
 
   Undo(*this);
   EXPECT_TRUE(PagePicture() == after99);
-  Undo(*this, 30);
+  Undo(*this, 24);
+  EXPECT_FALSE(IsShown("Undo")) << "what was flattened is there for good";
   EXPECT_TRUE(PagePicture() == after75);
   EXPECT_TRUE(Canvas().BoolSaveNecessary());
   EXPECT_FALSE(Canvas().BoolCanvasClear());

@@ -87,12 +87,14 @@ TEST_F(MandalaJourney, EveryCopyFollowsTheFingerInBlueTurnsBlackAndIsUndoneAtOnc
   Undo(*this);
   expectAllCopies(kWhite);
   EXPECT_FALSE(IsShown("Ok"));
+  EXPECT_EQ(AppEvents().Named("UndoDrawingAction").size(), 1) << "one step, though the stroke made two lines";
 }
 
 TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake) {
   BeginStroke(*this, At(Trace(4, {0, 150}, {60, 330})));
   ASSERT_THAT(ScreenPixel(At({40, 270})), IsNear(kBlue));
   ASSERT_THAT(ScreenPixel(At({-40, 270})), IsNear(kBlue));
+  EXPECT_FALSE(IsShown("Ok")) << "no line is finished yet";
   FingerDown(At({300, -300}), 1);
   RunFrames(2);
   FingerUp(0);
@@ -102,6 +104,7 @@ TEST_F(MandalaJourney, AStrokeCutShortBySecondFingerLeavesNothingToUndoOrToMake)
   EXPECT_THAT(ScreenPixel(At({-40, 270})), IsNear(kWhite));
   EXPECT_EQ(UndoSteps(), 0);
   EXPECT_TRUE(Canvas().BoolCanvasClear());
+  EXPECT_FALSE(IsShown("Undo") || IsShown("Ok"));
 
   Draw(HalfPetal());
   EXPECT_TRUE(IsShown("Ok"));
@@ -277,6 +280,8 @@ TEST_F(MandalaJourney, HomeAsksOnlyWhenThereIsSomethingToKeep) {
     OpenCreator(*this);
     EXPECT_FALSE(IsInked(kOnPetal));
     Draw(HalfPetal());
+    Pause();  // What is kept for the time away is not kept twice, nor against the answer.
+    Resume();
     Back();
     Wait(1);
     Tap(answer);
@@ -287,6 +292,33 @@ TEST_F(MandalaJourney, HomeAsksOnlyWhenThereIsSomethingToKeep) {
   Wait(1);
   OpenCategory(*this, "OwnDesign");
   EXPECT_EQ(ShownTiles().size(), 1);
+}
+
+TEST_F(MandalaJourney, LinesLeftInTheCreatorWhenTheAppEndsAreADesignAtTheNextStart) {
+  for (const bool isKilledWhilePaused : {false, true}) {
+    SCOPED_TRACE(isKilledWhilePaused ? "killed in the background" : "window closed");
+    Draw(HalfPetal());
+    if (isKilledWhilePaused) {
+      Pause();
+      files.FailChangesFrom(1);
+    }
+    Quit();
+    files.StopFailing();
+    Launch();
+    OpenCreator(*this);
+  }
+
+  const std::vector<Bitmap> saved = SavedMandalas();
+  ASSERT_EQ(saved.size(), 2);
+  for (const Bitmap& picture : saved) {
+    const glm::vec2 centre = glm::vec2(picture.size) / 2.f;
+    for (const glm::vec2 point : {kOnPetal, Mirrored(kOnPetal), Rotated(kOnPetal, 90)})
+      EXPECT_EQ(picture.Pixel(glm::floor(centre + point)).a, 255);
+  }
+  Tap("Home");
+  WaitForSlides(*this);
+  OpenCategory(*this, "OwnDesign");
+  EXPECT_EQ(ShownTiles().size(), 2);
 }
 
 TEST_F(MandalaJourney, AFailedWriteSaysSoAndKeepsTheLines) {

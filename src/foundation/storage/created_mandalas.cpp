@@ -20,6 +20,18 @@ constexpr double kLargestNumber = 1e9;
 
 std::string Folder() { return drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala); }
 
+std::optional<Bitmap> WritePicture(const std::string& path) {
+  CanvasCapture& canvas = CanvasCapture::Get();
+  canvas.ResetZoom();
+  Bitmap lines = canvas.Capture(CaptureContent::CreatedMandala);
+  // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas.
+  if (!lines.IsValid() || !CorvellIO::ExportTextureToImageFormat(lines, path, ImageEncoding::PNG, 100)) {
+    TellThatSavingFailed();
+    return std::nullopt;
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string getNameForCreatedMandala() {
@@ -30,25 +42,21 @@ std::string getNameForCreatedMandala() {
 }
 
 PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails) {
-  CanvasCapture& canvas = CanvasCapture::Get();
-  canvas.ResetZoom();
-  const Bitmap lines = canvas.Capture(CaptureContent::CreatedMandala);
-  // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas.
-  if (!lines.IsValid() || !CorvellIO::ExportTextureToImageFormat(lines, path, ImageEncoding::PNG, 100)) {
-    TellThatSavingFailed();
-    return nullptr;
-  }
+  const std::optional<Bitmap> lines = WritePicture(path);
+  if (!lines) return nullptr;
 
   PageCatalogue& catalogue = PageCatalogue::Get();
   PagePtr entry = catalogue.AddCreatedMandalaToIndex(path);
-  Sprite thumbnail =
-      thumbnails.SaveImageAsThumbnail(lines, catalogue.ThumbnailSize(), path + drawing_files::kLineArtThumbnail, false);
+  Sprite thumbnail = thumbnails.SaveImageAsThumbnail(*lines, catalogue.ThumbnailSize(),
+                                                     path + drawing_files::kLineArtThumbnail, false);
   if (entry) {
     entry->SetThumbnail(std::move(thumbnail));
     entry->SetReleaseTime(DateTime::Now());
   }
   return entry;
 }
+
+bool WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).has_value(); }
 
 std::vector<ListedFile> ListCreatedMandalas() {
   std::vector<ListedFile> listing;

@@ -17,6 +17,9 @@ std::string getNameForCreatedMandala();
 // Takes a path without extension. Null if the file was not written, of which the user is told.
 PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails);
 
+// The file alone: the catalogue lists it from the next start on, and makes its thumbnail then. False as above.
+bool WriteCreatedMandalaFile(const std::string& path);
+
 std::vector<ListedFile> ListCreatedMandalas();
 
 }  // namespace coloring

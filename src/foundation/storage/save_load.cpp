@@ -152,6 +152,16 @@ PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   return WriteCreatedMandala(naam, _parts->thumbnails);
 }
 
+std::string SaveLoad::SaveCreatedMandalaFile() {
+  std::string naam = drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) + getNameForCreatedMandala();
+  SetCanvasSizeAndRectangles();
+  return WriteCreatedMandalaFile(naam) ? naam : std::string();
+}
+
+void SaveLoad::DeleteCreatedMandalaFile(const std::string& naam) {
+  CorvellIO::Delete(naam + CorvellIO::FILE_EXTENSION_PNG);
+}
+
 // ---- Captures
 
 void SaveLoad::SetSavingTexturesAndRectangles() {

@@ -55,6 +55,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   PagePtr SaveCreatedMandala();
   PagePtr SaveCreatedMandala(const std::string& naam);
 
+  // Only the file, which the catalogue lists from the next start on: for lines that the creator holds while the app is
+  // away. Its path without extension; empty when it could not be written, of which the user is told.
+  std::string SaveCreatedMandalaFile();
+  static void DeleteCreatedMandalaFile(const std::string& naam);
+
   // ---- Captures of the canvas
 
   // Whenever a canvas has been set up.

@@ -12,11 +12,11 @@ void FollowWhetherOkApplies(Component& owner, const std::function<void(bool)>& l
   Navigator::OnBeforeScreenChange.Subscribe(&owner, [listener](ScreenType /*from*/, ScreenType to) {
     if (to == ScreenType::canvas || to == ScreenType::MandalCreator) listener(false);
   });
-  DrawerMain::OnDrawingStarted.Subscribe(&owner, [listener] { listener(true); });
-  // A stamp or a text can be placed without ever touching the drawing.
-  DrawerMain::OnAddToUndoStack.Subscribe(&owner, [listener] {
-    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) listener(true);
+  // Not on a touch: one that a second finger cuts short, or that misses, has changed nothing.
+  DrawerMain::OnCanUndoChange.Subscribe(&owner, [listener](bool canUndo) {
+    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) listener(canUndo);
   });
+  // A started line is nothing to make a page of yet.
   MandalaCreator::OnCreatedMandalaReadyForColoring.Subscribe(&owner, listener);
 }
 
@@ -42,8 +42,7 @@ void HomeOKView::setOkButtonActive(bool status) {
 
 void OKButtonView::OnStart() {
   setOkButtonActive(false);
-  DrawerMain::OnDrawingStarted.Subscribe(this, [this] { setOkButtonActive(true); });
-  DrawerMain::OnClearColoringPage.Subscribe(this, [this] { setOkButtonActive(false); });
+  DrawerMain::OnCanUndoChange.Subscribe(this, &OKButtonView::setOkButtonActive);
 }
 
 void OKButtonView::handleClick() const {

@@ -15,10 +15,9 @@ void SwingUnlessSwinging(Node& arrow, Tween& swing) {
 }  // namespace
 
 void UndoButtonView::OnCreate() {
-  const auto hide = [this] { _config.undoButton->SetActive(false); };
-  hide();
-  DrawerMain::OnClearColoringPage.Subscribe(this, hide);
-  DrawerMain::OnAddToUndoStack.Subscribe(this, &UndoButtonView::showUndoButton);
+  _config.undoButton->SetActive(false);
+  DrawerMain::OnCanUndoChange.Subscribe(
+      this, [this](bool canUndo) { canUndo ? showUndoButton() : _config.undoButton->SetActive(false); });
 }
 
 void UndoButtonView::showUndoButton() {

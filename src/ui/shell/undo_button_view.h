@@ -1,4 +1,4 @@
-// The undo button, which appears with a drawing's first change and swings its arrow when it is used.
+// The undo button, which is there while there is something to undo, and swings its arrow when it is used.
 #pragma once
 
 #include "engine/core/tween.h"
