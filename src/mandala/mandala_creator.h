@@ -122,6 +122,10 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
 
   void OnStart() override;
   void OnPause(bool isPaused) override;
+  void OnQuit() override;
+  bool HasLinesToKeep() const;
+  // True once the lines are a created mandala on disk.
+  bool KeepLinesWhileAway();
 
   void SelectDrawer(std::string_view nodeName, std::string_view analyticsLabel);
   void ScaleAllLineWidths(float factor);

@@ -3,6 +3,8 @@
 #include "canvas/drawer_main.h"
 #include "canvas/zoom_controller.h"
 #include "catalogue/init_coloringpage_index.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "foundation/model/category_model.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
@@ -63,13 +65,30 @@ void MandalaCreator::handleNoButtonOnSavePopup() {
 // A paused app may be killed without another word, and closing the window pauses it first. On a return the lines are
 // still here for the user to decide on, so the copy goes: kept, it would be a second one, or one against a "No".
 void MandalaCreator::OnPause(bool isPaused) {
-  if (!isPaused) {
-    if (!_keptWhileAway.empty()) SaveLoad::DeleteCreatedMandalaFile(std::exchange(_keptWhileAway, {}));
-    return;
+  if (isPaused) {
+    KeepLinesWhileAway();
+  } else if (!_keptWhileAway.empty()) {
+    SaveLoad::DeleteCreatedMandalaFile(std::exchange(_keptWhileAway, {}));
   }
-  if (Navigator::Get().ActiveScreen() == ScreenType::MandalCreator && _isMandalaAvailableForColoring) {
-    _keptWhileAway = SaveLoad::Instance()->SaveCreatedMandalaFile();
+}
+
+// The app also ends of itself, with no pause, when the user lets a close lose a drawing; and a pause may have found no
+// room. What cannot be kept even now is lost, which the run reports as it ends.
+void MandalaCreator::OnQuit() {
+  if (KeepLinesWhileAway() || !HasLinesToKeep()) return;
+  Log::Error("MandalaCreator: the lines in the creator are lost, for they could not be written");
+  Application::ReportLostWork("the lines in the mandala creator");
+}
+
+bool MandalaCreator::HasLinesToKeep() const {
+  return Navigator::Get().ActiveScreen() == ScreenType::MandalCreator && _isMandalaAvailableForColoring;
+}
+
+bool MandalaCreator::KeepLinesWhileAway() {
+  if (_keptWhileAway.empty() && HasLinesToKeep()) {
+    if (SaveLoad* const storage = SaveLoad::Instance()) _keptWhileAway = storage->SaveCreatedMandalaFile();
   }
+  return !_keptWhileAway.empty();
 }
 
 }  // namespace coloring

@@ -321,6 +321,38 @@ TEST_F(MandalaJourney, LinesLeftInTheCreatorWhenTheAppEndsAreADesignAtTheNextSta
   EXPECT_EQ(ShownTiles().size(), 2);
 }
 
+TEST_F(MandalaJourney, LinesThatCannotBeWrittenAsTheWindowClosesAreNamedAsLost) {
+  Draw(HalfPetal());
+  files.FailChangesFrom(1);
+  Close();
+  ASSERT_FALSE(IsRunning());
+  EXPECT_THAT(LostWork(), testing::ElementsAre("the lines in the mandala creator"));
+}
+
+// Letting a close lose a drawing ends the run with no pause, so the lines are kept as it quits.
+TEST_F(MandalaJourney, LinesAreKeptWhenTheAnswerToAQuestionClosesTheApp) {
+  Tap("Home");
+  OpenPage(*this, "lotus");
+  regions = Regions();
+  files.FailWhen([](FileOperation operation, const std::string& path) {
+    return operation == FileOperation::Write && path.find("createdMandala") == std::string::npos;
+  });
+  Fill(1, kBlue);
+  GoHomeAndSave(*this);
+  RunFrames(3);
+  Tap("Dismiss");
+  OpenCreator(*this);
+  Draw(HalfPetal());
+
+  Close();
+  Wait(1);
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("Yes");
+  Quit();
+  EXPECT_THAT(LostWork(), testing::ElementsAre(testing::StartsWith("lotus")));
+  EXPECT_EQ(SavedMandalas().size(), 1u);
+}
+
 TEST_F(MandalaJourney, AFailedWriteSaysSoAndKeepsTheLines) {
   Draw(HalfPetal());
   files.FailChangesFrom(1);
