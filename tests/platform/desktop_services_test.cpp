@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/host_error.h"
 #include "support/engine_test.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 
 namespace coloring {
@@ -68,14 +70,26 @@ TEST_F(DesktopServicesTest, AnAppIsInstalledIfTheDesktopHasAnEntryThatMayBeHande
   folder.Write("applications/com.example.commandless.desktop", app);
   folder.Write("applications/com.example.unquoted.desktop", app + "Exec=\"puzzle %f\n");
   folder.Write("applications/com.example.unknown.desktop", app + "Exec=puzzle %x\n");
+  folder.Write("applications/com.example.elsewhere.desktop", app + "Exec=" + folder.Path("bin/puzzle") + "\n");
+  folder.Write("applications/com.example.tried.desktop", app + "Exec=puzzle %f\nTryExec=puzzle\n");
+  folder.Write("applications/com.example.uninstalled.desktop", app + "Exec=gone %f\n");
+  folder.Write("applications/com.example.removed.desktop", app + "Exec=puzzle %f\nTryExec=gone\n");
+  folder.Write("applications/com.example.unrunnable.desktop", app + "Exec=readme %f\n");
   folder.Write("elsewhere.desktop", app + "Exec=puzzle %f\n");
-  setenv("XDG_DATA_DIRS", ("/nowhere:" + folder.Path()).c_str(), 1);
-  EXPECT_TRUE(Device::Get().IsAppInstalled("com.example.puzzle"));
-  for (const char* id : {"com.example.shell", "com.example.commandless", "com.example.unquoted", "com.example.unknown",
-                         "com.example", "../elsewhere"}) {
+  folder.Write("bin/puzzle", "#!/bin/sh\n");
+  folder.Write("bin/readme", "Not a program\n");
+  std::filesystem::permissions(folder.Path("bin/puzzle"), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  const ScopedVariable path{"PATH", "/nowhere:" + folder.Path("bin")};
+  const ScopedVariable dataFolders{"XDG_DATA_DIRS", "/nowhere:" + folder.Path()};
+  for (const char* id : {"com.example.puzzle", "com.example.elsewhere", "com.example.tried"}) {
+    EXPECT_TRUE(Device::Get().IsAppInstalled(id)) << id;
+  }
+  for (const char* id :
+       {"com.example.shell", "com.example.commandless", "com.example.unquoted", "com.example.unknown",
+        "com.example.uninstalled", "com.example.removed", "com.example.unrunnable", "com.example", "../elsewhere"}) {
     EXPECT_FALSE(Device::Get().IsAppInstalled(id)) << id;
   }
-  unsetenv("XDG_DATA_DIRS");
 }
 
 TEST(BoundedLogFile, KeepsTheNewestWholeLines) {

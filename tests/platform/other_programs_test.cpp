@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "support/platform_test.h"
+#include "support/scoped_variable.h"
 
 namespace coloring {
 namespace {
@@ -18,19 +19,6 @@ using testing::IsEmpty;
 using Arguments = std::vector<std::string>;
 
 const std::string kPictureApp = "[Desktop Entry]\nType=Application\nMimeType=image/jpeg;\n";
-
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : _name(name) {
-    if (const char* before = std::getenv(name)) _before = before;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
-
- private:
-  const char* _name;
-  std::optional<std::string> _before;
-};
 
 class OtherPrograms : public PlatformTest {
  protected:

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -22,6 +24,25 @@ bool IsOneOf(char c, std::string_view characters) { return characters.find(c) !=
 std::string_view WithoutBlanks(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// As starting it would find it: a path as it stands, a bare name in the folders of PATH (an empty one is the current).
+bool CanStart(const std::string& program) {
+  const auto isProgram = [](const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
+  };
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return isProgram(program);
+  const char* const path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/bin:/usr/bin";
+  while (true) {
+    const std::size_t end = std::min(folders.find(':'), folders.size());
+    const std::string_view folder = folders.substr(0, end);
+    if (isProgram(fmt::format("{}/{}", folder.empty() ? "." : folder, program))) return true;
+    if (end == folders.size()) return false;
+    folders.remove_prefix(end + 1);
+  }
 }
 
 // The arguments of a command, with their quoting undone. Nothing if a quote is left open.
@@ -167,6 +188,11 @@ std::optional<DesktopEntry> FindPictureApp(std::string_view id) {
   if (!path || FileDescriptor(*path, O_RDONLY).ReadAll(text)) return std::nullopt;
   DesktopEntry entry = DesktopEntry::Parse(AsText(text), *path);
   if (!entry.OpensPictures()) return std::nullopt;
+  // An entry can outlive its program. TryExec names what shows that the app is there, where the command alone does not.
+  const std::optional<std::string> tryExec = entry.Value("TryExec");
+  if (!CanStart(CommandOfDesktopEntry(entry, "picture.jpg").front()) || (tryExec && !CanStart(*tryExec))) {
+    return std::nullopt;
+  }
   return entry;
 }
 

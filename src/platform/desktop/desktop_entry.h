@@ -28,7 +28,8 @@ struct DesktopEntry {
 // The path of the entry with that id.
 std::optional<std::string> FindDesktopEntry(std::string_view id);
 
-// The entry with that id, if it is there and may be handed a picture.
+// The entry with that id, if it is there and may be handed a picture, and its program (and TryExec, if it names one)
+// can be started.
 std::optional<DesktopEntry> FindPictureApp(std::string_view id);
 
 // The arguments that start the entry's app with a file, which may be empty. None if the entry has no command, one
