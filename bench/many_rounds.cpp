@@ -8,8 +8,9 @@
 namespace coloring {
 namespace {
 
-// Now and then a round ends with a texture the size of the drawing still held, which a later round lets go. So each end
-// counts the least of a few rounds: a leak raises them all.
+// Now and then a round ends with a texture the size of the drawing still held, which a later round lets go: a fill of
+// the whole page, which the canvas keeps until the next drawing opens, or the driver's copy of one that it frees late.
+// So each end counts the least of a few rounds: a leak raises them all.
 constexpr int kRoundsPerReading = 5;
 
 void ColorAndLeave(BenchApp& app, int round) {
