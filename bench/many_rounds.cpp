@@ -1,9 +1,17 @@
+#include <algorithm>
+#include <limits>
+
 #include "bench_app.h"
 #include "harness/steps/canvas.h"
 #include "scenario.h"
 
 namespace coloring {
 namespace {
+
+// Now and then a round ends with a texture the size of the drawing still held, which a later round lets go: a fill of
+// the whole page, which the canvas keeps until the next drawing opens, or the driver's copy of one that it frees late.
+// So each end counts the least of a few rounds: a leak raises them all.
+constexpr int kRoundsPerReading = 5;
 
 void ColorAndLeave(BenchApp& app, int round) {
   const std::vector<glm::ivec2> regions = Regions();
@@ -18,13 +26,15 @@ const Scenario kManyRounds("ManyRounds", [](Figures& figures) {
   BenchApp app;
   app.Launch();
   OpenPage(app, "owl");
-  double afterTen = 0;
+  double afterTen = std::numeric_limits<double>::max();
+  double afterHundred = afterTen;
   for (int round = 1; round <= 100; ++round) {
     if (round > 1) OpenNewestDrawing(app);
     ColorAndLeave(app, round);
-    if (round == 10) afterTen = ResidentMegabytes();
+    if (round > 10 - kRoundsPerReading && round <= 10) afterTen = std::min(afterTen, HeldMegabytes());
+    if (round > 100 - kRoundsPerReading) afterHundred = std::min(afterHundred, HeldMegabytes());
   }
-  figures.Add("memory growth from round 10 to 100 of open, colour, save", ResidentMegabytes() - afterTen, 10, "MB");
+  figures.Add("memory growth from round 10 to 100 of open, colour, save", afterHundred - afterTen, 10, "MB");
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 
 namespace coloring {
 namespace {
@@ -50,6 +52,16 @@ double ResidentMegabytes() {
   double allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeldMegabytes() {
+  malloc_trim(0);
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key; status.ignore(1 << 10, '\n')) {
+    double kilobytes = 0;
+    if (key == "RssAnon:" && status >> kilobytes) return kilobytes / (1 << 10);
+  }
+  throw std::runtime_error("The resident memory is not known");
 }
 
 }  // namespace coloring

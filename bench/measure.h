@@ -18,4 +18,9 @@ double Total(const std::vector<double>& times);
 
 double ResidentMegabytes();
 
+// What the process holds for itself: its anonymous resident memory, once the C library has given back the free pages
+// that it keeps for reuse. Freed memory, and the pages of libraries read in late, do not count, so that a growth of
+// this is one of the app's.
+double HeldMegabytes();
+
 }  // namespace coloring

@@ -16,7 +16,8 @@ std::string OrShippedFile(const std::string& remoteConfigSource) {
 }
 
 // Left to itself, the C library soon serves blocks the size of a drawing from the heap too, where they leave holes that
-// grow with every save. Blocks above a fixed threshold go back to the system when they are freed.
+// grow with every save. Blocks above a fixed threshold are mapped apart and go back to the system when they are freed,
+// unless a free block of the heap can hold them: that one serves first.
 void KeepPicturesOffTheHeap() {
   mallopt(M_MMAP_THRESHOLD, 3 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);  // Room for thumbnails to come and go without fresh pages each time.
