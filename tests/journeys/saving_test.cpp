@@ -1,14 +1,20 @@
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/text/localization.h"
+#include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
+#include "foundation/storage/drawing_files.h"
 #include "foundation/storage/save_load.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
@@ -93,6 +99,39 @@ TEST_F(SavingJourney, ASaveDuringAFadeHoldsTheFinishedPicture) {
 
   EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
   EXPECT_THAT(ColorOf(2), IsNear(kMoss, 0));
+}
+
+// Each save that waits behind a slow disk would hold a whole drawing; only the last of them counts.
+TEST_F(SavingJourney, ASlowDiskWritesTheSaveInProgressAndThenOnlyTheLastOfThoseWaiting) {
+  LaunchAndOpen();
+  waitsForBackgroundWork = false;
+  std::mutex lock;
+  std::condition_variable turn;
+  bool isSlow = true;
+  std::atomic<int> pictures = 0;
+  files.FailWhen([&](FileOperation operation, const std::string& path) {
+    if (operation != FileOperation::Write || path.find(drawing_files::kPictureRaw) == std::string::npos) return false;
+    ++pictures;
+    std::unique_lock hold(lock);
+    turn.wait_for(hold, std::chrono::seconds(30), [&] { return !isSlow; });  // Never as long, unless a save hangs.
+    return false;
+  });
+  for (const Color color : {kCherry, kNavy, kMoss, kWhite, kNavy}) {
+    Fill(1, color);
+    Pause();
+    Resume();
+  }
+  {
+    const std::lock_guard hold(lock);
+    isSlow = false;
+  }
+  turn.notify_all();
+  CorvellIO::WaitForPendingWrites();
+  waitsForBackgroundWork = true;
+  EXPECT_EQ(pictures, 2);
+
+  RestartAndReopen();
+  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
 }
 
 TEST_F(SavingJourney, AnUndoAfterASaveAtPauseIsSavedToo) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "foundation/io/corvell_io.h"
@@ -49,6 +51,30 @@ void ListFolder(const std::string& folder, std::vector<ListedFile>& listing) {
   }
 }
 
+}  // namespace
+
+// A save's drawing until its write begins, which is after the writes of the drawing before it.
+class WaitingSnapshot {
+ public:
+  explicit WaitingSnapshot(DrawingSnapshot snapshot) : _snapshot(std::move(snapshot)) {}
+
+  std::optional<DrawingSnapshot> Take() {
+    const std::lock_guard lock(_lock);
+    return std::exchange(_snapshot, std::nullopt);
+  }
+
+  void Drop() {
+    const std::lock_guard lock(_lock);
+    _snapshot.reset();
+  }
+
+ private:
+  std::mutex _lock;
+  std::optional<DrawingSnapshot> _snapshot;
+};
+
+namespace {
+
 // False, with a warning, if the drawing's files could not be put in place.
 bool ReplaceFiles(const StagingArea& staging, const std::string& basePath, const std::vector<DrawingFile>& files) {
   try {
@@ -71,17 +97,25 @@ DrawingStore::DrawingStore() : _staging(FileSystem::Get()) {
 
 PendingWrite DrawingStore::Write(DrawingSnapshot snapshot) {
   const std::string basePath = snapshot.basePath;
+  if (const auto earlier = _lastWrites.find(basePath); earlier != _lastWrites.end() && earlier->second.waiting) {
+    earlier->second.waiting->Drop();
+  }
   auto files = std::make_shared<std::vector<DrawingFile>>();
-  auto replace = [staging = _staging, basePath, files, snapshot = std::move(snapshot)]() mutable {
+  auto waiting = std::make_shared<WaitingSnapshot>(std::move(snapshot));
+  auto replace = [staging = _staging, basePath, files, waiting] {
+    std::optional<DrawingSnapshot> taken = waiting->Take();
+    if (!taken) return false;  // A newer save of the drawing came meanwhile, and tells.
     try {
-      *files = Encode(std::move(snapshot));
+      *files = Encode(std::move(*taken));
     } catch (const std::exception& failure) {
       Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
       return false;  // With no files, there is nothing to keep either.
     }
     return ReplaceFiles(staging, basePath, *files);
   };
-  return Enqueue(basePath, std::move(replace), std::move(files));
+  PendingWrite write = Enqueue(basePath, std::move(replace), std::move(files));
+  _lastWrites[basePath].waiting = std::move(waiting);
+  return write;
 }
 
 std::optional<PendingWrite> DrawingStore::WriteAgain(const std::string& basePath) {

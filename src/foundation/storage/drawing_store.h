@@ -18,6 +18,7 @@
 namespace coloring {
 
 struct DrawingSnapshot;
+class WaitingSnapshot;
 
 class DrawingStore {
  public:
@@ -25,7 +26,9 @@ class DrawingStore {
   DrawingStore();
 
   // The result says whether the new version is safe. Saves of one drawing are written in order, and need no further
-  // frame, for the app may have been paused for good.
+  // frame, for the app may have been paused for good. A save that is still waiting for the writes of the drawing before
+  // it when a newer one comes is left unwritten, as false, since only the last counts: so a slow disk holds at most one
+  // waiting drawing for each.
   PendingWrite Write(DrawingSnapshot snapshot);
   bool IsWriting(const std::string& basePath) const;
 
@@ -62,6 +65,7 @@ class DrawingStore {
   struct Save {
     Files files;  // Filled by the write before it ends; empty if the drawing could not be encoded.
     PendingWrite write;
+    std::shared_ptr<WaitingSnapshot> waiting;  // What a new save has yet to encode.
   };
 
   PendingWrite Enqueue(const std::string& basePath, std::function<bool()> replace, Files files);
