@@ -141,10 +141,14 @@ void SaveLoad::SetBusySaving(bool busy) { _parts->saver.SetBusySaving(busy); }
 bool SaveLoad::SavingSuccess() const { return _parts->saver.SavingSuccess(); }
 void SaveLoad::SetSavingSuccess(bool success) { _parts->saver.SetSavingSuccess(success); }
 
+// The first number not yet taken, in the folder of created mandalas.
+std::string SaveLoad::NewCreatedMandalaPath() {
+  return drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) + getNameForCreatedMandala();
+}
+
 PagePtr SaveLoad::SaveCreatedMandala() {
   PopupLayer::Get().ShowWait(true);
-  return SaveCreatedMandala(drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) +
-                            getNameForCreatedMandala());
+  return SaveCreatedMandala(NewCreatedMandalaPath());
 }
 
 PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
@@ -153,7 +157,7 @@ PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
 }
 
 std::string SaveLoad::SaveCreatedMandalaFile() {
-  std::string naam = drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) + getNameForCreatedMandala();
+  std::string naam = NewCreatedMandalaPath();
   SetCanvasSizeAndRectangles();
   return WriteCreatedMandalaFile(naam) ? naam : std::string();
 }

@@ -124,6 +124,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   bool MayClose();
   void ReportWhatIsLost();
   static bool IsColoring();
+  static std::string NewCreatedMandalaPath();
   void BeforeScreenChange(ScreenType fromScreen, ScreenType toScreen);
   void PauseThumbnailsOnTouch(bool pauses);
 
