@@ -90,17 +90,23 @@ TEST_F(FillJourney, ATapThatLeavesAnAreaLookingAsItDidRecordsAndMarksNothing) {
 
 TEST_F(FillJourney, ATapInTheShadeAnAreaHasStillCoversWhatWasDrawnOnItSince) {
   LaunchAndOpen("owl");
-  const glm::vec2 middle = OnScreen(regions[1]);
-  const std::vector<glm::vec2> scribble = Trace(6, middle - glm::vec2(40, 0), middle + glm::vec2(40, 0));
+  const auto scribbleAt = [&](glm::vec2 middle) {
+    ChooseTool(*this, "ToolLine");
+    Canvas().ChangeCurColor(kNavy);
+    DrawStroke(*this, Trace(6, middle - glm::vec2(40, 0), middle + glm::vec2(40, 0)));
+    ChooseTool(*this, "ToolFill");
+  };
+  Fill(1, kCherry);
+  scribbleAt(DrawingRect().min + glm::vec2(150, 250));
+  Fill(1, kCherry);
+  EXPECT_EQ(UndoSteps(), 2) << "a line far from the area changes nothing there";
+
   for (const bool erasing : {false, true}) {
     SCOPED_TRACE(erasing ? "with the eraser" : "in a colour");
     const Color shade = erasing ? kWhite : kCherry;
     FillDrawer::Instance()->ActivateEraser(erasing);
     Fill(1, kCherry);
-    ChooseTool(*this, "ToolLine");
-    Canvas().ChangeCurColor(kNavy);
-    DrawStroke(*this, scribble);
-    ChooseTool(*this, "ToolFill");
+    scribbleAt(OnScreen(regions[1]));
     FillDrawer::Instance()->ActivateEraser(erasing);
     const int steps = UndoSteps();
     ASSERT_THAT(ColorOf(1), Not(IsNear(shade, 80)));

@@ -117,16 +117,16 @@ bool fillArea::IsPaintedOver() const {
   for (auto record = records.rbegin(); record != records.rend(); ++record) {
     const Node* paint = record->undoObject.Get();
     if (paint == &GetNode()) return false;
-    if (paint && Covers(*paint, reach)) return true;
+    if (paint && LiesOnArea(*paint, reach)) return true;
   }
   return false;
 }
 
-bool fillArea::Covers(const Node& paint, const FillReach& reach) const {
+bool fillArea::LiesOnArea(const Node& paint, const FillReach& reach) const {
   if (const fillArea* other = paint.Get<fillArea>()) return reach.Meets(other->_shape);
   // In drawing pixels, which the parent's rectangle is measured in from its lower left corner.
   const Node& page = *GetNode().Parent();
-  const Affine toPage = Affine::From(-page.LocalRect().min, 0, glm::vec2(1)) * page.LocalToWorld().Inverse();
+  const Affine toPage = Affine{.origin = -page.LocalRect().min} * page.LocalToWorld().Inverse();
   const int sortingLayer = Layers::SortingIndex(_sortingLayerName);
   return std::ranges::any_of(paint.GetAllInChildren<Graphic>(), [&](const Graphic* graphic) {
     const Node& node = graphic->GetNode();

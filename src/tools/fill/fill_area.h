@@ -58,7 +58,7 @@ class fillArea : public Component, public Undoable {
 
   bool LooksAs(const Look& look) const;
   bool IsPaintedOver() const;
-  bool Covers(const Node& paint, const FillReach& reach) const;
+  bool LiesOnArea(const Node& paint, const FillReach& reach) const;
   Node& Coat(const Look& look);
   void FadeIn(Node& layer);
   void ShowAtOnce(const Look& look);
