@@ -46,6 +46,30 @@ TEST_F(BrushJourney, EveryStyleLooksDifferentAndLeavesADotOnATap) {
   EXPECT_EQ(Differences(PagePicture(), empty), 0);
 }
 
+TEST_F(BrushJourney, QuickHatchingGivesALineForEveryStroke) {
+  // Each a tenth of the page wide, and put down 0.08 s after the last is lifted.
+  const float width = DrawingRect().Size().x / 10;
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    const glm::vec2 from{300, 1400 - 80 * stroke};
+    FingerDown(from);
+    RunFrames();
+    for (const glm::vec2 point : Trace(6, from, from + glm::vec2(width, 0))) {
+      FingerMove(point);
+      RunFrames();
+    }
+    FingerUp();
+    RunFrames();
+    Wait(0.08);
+  }
+  EXPECT_EQ(UndoSteps(), 6);
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    SCOPED_TRACE(testing::Message() << "stroke " << stroke);
+    const glm::vec2 from{300, 1400 - 80 * stroke};
+    EXPECT_THAT(ScreenPixel(from + glm::vec2(width / 2, 0)), IsNear(kCherry, 40));
+    EXPECT_THAT(ScreenPixel(from + glm::vec2(width - 2, 0)), IsNear(kCherry, 40));
+  }
+}
+
 TEST_F(BrushJourney, ALongStrokeShowsNoSeamAndIsUndoneInParts) {
   Choose("BrushSize2");
   for (const char* style : {"Brush_ThickLine", "Brush_glow", "Brush_hearts"}) {

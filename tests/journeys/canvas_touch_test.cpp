@@ -61,6 +61,20 @@ TEST_F(ZoomJourney, OneFingerPansAndGlidesUpToTheEdgeAndTapsStillHit) {
   EXPECT_NEAR(DrawingRect().min.x, fitted.min.x, 0.1);
 }
 
+TEST_F(ZoomJourney, AFillTapThatSlipsRightAfterAnotherStillFillsWhereAfterAPauseItPans) {
+  LaunchAndOpen();
+  const glm::vec2 region = OnScreen(regions[1]), slip{0, 100};
+  Fill(1, kCherry);
+  Canvas().ChangeCurColor(kMoss);
+  Drag(region, region + slip, 3);
+  EXPECT_THAT(ColorOf(1), IsNear(kMoss));
+
+  const int steps = UndoSteps();
+  Canvas().ChangeCurColor(kNavy);
+  Drag(region, region + slip, 3);
+  EXPECT_EQ(UndoSteps(), steps);
+}
+
 TEST_F(ZoomJourney, AFingerThatIsPutDownAgainDoesNotMakeThePageLeap) {
   LaunchAndOpen();
   FingerDown({500, 1200}, 0);
@@ -125,15 +139,16 @@ class StrokeJourney : public CanvasJourney {
   RecordingTool tool;
 };
 
-TEST_F(StrokeJourney, ATouchIsATapUntilItHasMovedFarEnoughWhichIsFurtherRightAfterAnother) {
+// Also right after another, as in hatching: only the fill tool, which pans, needs a sloppy second tap to stay a tap.
+TEST_F(StrokeJourney, ATouchIsATapUntilItHasMovedFarEnoughAlsoRightAfterAnother) {
   const struct {
     double pause;
     float toX;
     const char* calls;
   } touches[] = {{1, 424, "begin(400,#0) end "},
                  {1, 425, "begin(400,#1) move(425) end "},
-                 {0.1, 592, "begin(400,#2) end "},
-                 {0.1, 593, "begin(400,#3) move(593) end "}};
+                 {0.1, 424, "begin(400,#2) end "},
+                 {0.1, 425, "begin(400,#3) move(425) end "}};
   for (const auto& [pause, toX, calls] : touches) {
     Wait(pause);
     Slide(toX);

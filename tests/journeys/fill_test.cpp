@@ -3,6 +3,7 @@
 #include "canvas/zoom_controller.h"
 #include "engine/gfx/renderer.h"
 #include "foundation/performance/set_performance.h"
+#include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
@@ -10,6 +11,7 @@
 namespace coloring {
 namespace {
 
+using testing::Not;
 using FillJourney = CanvasJourney;
 
 TEST_F(FillJourney, FillsRecoloursErasesAndUndoes) {
@@ -83,6 +85,37 @@ TEST_F(FillJourney, ATapThatLeavesAnAreaLookingAsItDidRecordsAndMarksNothing) {
     steps += tap.changes;
     EXPECT_EQ(UndoSteps(), steps);
     EXPECT_EQ(Canvas().BoolSaveNecessary(), steps > 1);
+  }
+}
+
+TEST_F(FillJourney, ATapInTheShadeAnAreaHasStillCoversWhatWasDrawnOnItSince) {
+  LaunchAndOpen("owl");
+  const auto scribbleAt = [&](glm::vec2 middle) {
+    ChooseTool(*this, "ToolLine");
+    Canvas().ChangeCurColor(kNavy);
+    DrawStroke(*this, Trace(6, middle - glm::vec2(40, 0), middle + glm::vec2(40, 0)));
+    ChooseTool(*this, "ToolFill");
+  };
+  Fill(1, kCherry);
+  scribbleAt(DrawingRect().min + glm::vec2(150, 250));
+  Fill(1, kCherry);
+  EXPECT_EQ(UndoSteps(), 2) << "a line far from the area changes nothing there";
+
+  for (const bool erasing : {false, true}) {
+    SCOPED_TRACE(erasing ? "with the eraser" : "in a colour");
+    const Color shade = erasing ? kWhite : kCherry;
+    FillDrawer::Instance()->ActivateEraser(erasing);
+    Fill(1, kCherry);
+    scribbleAt(OnScreen(regions[1]));
+    FillDrawer::Instance()->ActivateEraser(erasing);
+    const int steps = UndoSteps();
+    ASSERT_THAT(ColorOf(1), Not(IsNear(shade, 80)));
+
+    Fill(1, kCherry);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    EXPECT_THAT(ColorOf(1), IsNear(shade, 1));
+    Undo(*this);
+    EXPECT_THAT(ColorOf(1), Not(IsNear(shade, 80))) << "the line is back";
   }
 }
 

@@ -96,7 +96,10 @@ void ToolHandOff::HandleObject(ObjectEditor* editor, bool isPaletteHeld, Finger 
 
 void ToolHandOff::HandleStroke(Finger finger) {
   if (_stroke.hasBegun && !_stroke.isDrawing) {
-    const bool isQuick = _timeStartTouch - _timeEndTouch < kQuickSuccession;
+    // Only the fill tool pans with one finger, so only it needs to tell a sloppy second tap from a pan. The brush and
+    // the creator's drawers take quick hatching as strokes.
+    const bool isQuick =
+        _canvas.ActiveDrawingMode() == DrawingModes::fill && _timeStartTouch - _timeEndTouch < kQuickSuccession;
     _minimumDragDistance = PartOfScreenHeight(isQuick ? PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG
                                                       : PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT);
     _distance = glm::distance(_touchBeginPosition, finger.position);

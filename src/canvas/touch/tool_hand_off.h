@@ -20,8 +20,8 @@ struct Finger {
 
 class ToolHandOff {
  public:
-  // The screen's height over these is how far a finger moves before it drags. The long one is for a touch right after
-  // another, for quick tapping is sloppy.
+  // The screen's height over these is how far a finger moves before it drags. The long one is for a fill touch right
+  // after another, for quick tapping is sloppy.
   static constexpr float PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG = 10;
   static constexpr float PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT = 80;
 

@@ -8,6 +8,7 @@
 #include "canvas/undo/undo_stack_object.h"
 #include "tools/fill/area_register.h"
 #include "tools/fill/fill_layer.h"
+#include "tools/fill/fill_reach.h"
 
 namespace coloring {
 
@@ -56,6 +57,8 @@ class fillArea : public Component, public Undoable {
   void OnCreate() override;
 
   bool LooksAs(const Look& look) const;
+  bool IsPaintedOver() const;
+  bool LiesOnArea(const Node& paint, const FillReach& reach) const;
   Node& Coat(const Look& look);
   void FadeIn(Node& layer);
   void ShowAtOnce(const Look& look);
@@ -66,6 +69,7 @@ class fillArea : public Component, public Undoable {
   std::string _sortingLayerName;
   AreaRegister::Id _fillObjectID = 0;
   TexturePtr _fillObjectColors;
+  std::vector<PixelRun> _shape;  // Of the outline.
   Look _look;
   int _currentLayer = 0;
   Tween _currentTween;

@@ -72,6 +72,8 @@ void PlacedObject::BeginEditing() {
 void PlacedObject::EndEditing(bool animate) {
   _isInEditMode = _isDragable = false;
   _handle.reset();
+  // A snap is part of an edit and is recorded with it. An object that was only selected is let go of as it was.
+  if (HasChanged()) SnapIntoPlace();
   KeepUndoStackObject();
   ToggleToolset(false);
   if (animate && Application::HasFocus()) DoDeselectAnimation();

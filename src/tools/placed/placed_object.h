@@ -97,6 +97,10 @@ class PlacedObject : public Component, public Undoable {
 
   virtual void SwitchToOwnTool() = 0;
   virtual void Select() = 0;
+  // Since the snapshot.
+  virtual bool HasChanged() const = 0;
+  // As an edit is let go of, the object may settle into a tidier pose. That is part of the edit.
+  virtual void SnapIntoPlace() {}
   virtual void KeepUndoStackObject() = 0;
   virtual void OnResized() {}
 

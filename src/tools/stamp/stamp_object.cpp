@@ -83,8 +83,7 @@ void StampObject::BeginEditing() {
 }
 
 void StampObject::EndEditing(bool animate) {
-  PlacedObject::EndEditing(animate);  // First, for a snap alone is not a step to undo.
-  ClampToLastStampActionValues();
+  PlacedObject::EndEditing(animate);
   StampController::SetLastStampSizeDelta(GetNode().Size());
 }
 
@@ -136,7 +135,7 @@ void StampObject::DeleteActiveStamp() {
 // ---- Undo
 
 void StampObject::KeepUndoStackObject() {
-  if (Snapshot() == _temporaryUndoStackObject) return;
+  if (!HasChanged()) return;
   DrawerMain::Instance()->addToUndoStack({GetNode(), UndoAction::ChangeStamp, _temporaryUndoStackObject}, true);
 }
 

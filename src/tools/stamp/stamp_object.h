@@ -56,6 +56,8 @@ class StampObject : public PlacedObject {
   void OnTouchHoldStampToSelect() override;
   void SwitchToOwnTool() override;
   void Select() override;
+  bool HasChanged() const override { return Snapshot() != _temporaryUndoStackObject; }
+  void SnapIntoPlace() override { ClampToLastStampActionValues(); }
   void KeepUndoStackObject() override;
 
   Image& StampImage() const;

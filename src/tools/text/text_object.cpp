@@ -157,7 +157,7 @@ TextUndoStackObject TextObject::Snapshot() const {
 }
 
 void TextObject::KeepUndoStackObject() {
-  if (Snapshot() == _temporaryUndoStackObject) return;
+  if (!HasChanged()) return;
   DrawerMain::Instance()->addToUndoStack({GetNode(), UndoAction::ChangeText, _temporaryUndoStackObject}, true);
 }
 

@@ -97,6 +97,7 @@ class TextObject : public PlacedObject {
   void OnTouchHoldStampToSelect() override;
   void SwitchToOwnTool() override;
   void Select() override;
+  bool HasChanged() const override { return Snapshot() != _temporaryUndoStackObject; }
   void KeepUndoStackObject() override;
   void OnResized() override { FitTouchArea(); }
 

@@ -35,7 +35,7 @@ void GradientSettingsButtonView::OnCreate() {
   if (_config.isDefaultOn) ClickThisButton(false);
 }
 
-void GradientSettingsButtonView::ClickThisButton() const {
+void GradientSettingsButtonView::ChooseAndReport() const {
   ClickThisButton(true);
   ReportGradientChoice(GetNode().Get<GradientSettingsModel>()->gradient.gradientType);
 }

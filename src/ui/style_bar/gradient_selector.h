@@ -46,9 +46,9 @@ class GradientSettingsButtonView : public Component {
 
   explicit GradientSettingsButtonView(Config config);
 
-  // A tap: the preset is applied once, chosen and reported, and the selector closes.
-  void ClickThisButton() const;
-  // Applies the preset without reporting a choice.
+  // A tap: the preset is applied and shown as chosen, the selector closes, and the choice is reported.
+  void ChooseAndReport() const;
+  // Applies the preset and shows it as chosen, without reporting a choice.
   void ClickThisButton(bool closeGradientSelector) const;
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "journeys/stamps_and_texts/object_journey.h"
+#include "tools/stamp/stamp_controller.h"
 
 namespace coloring {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(StampJourney, AllEditsOfOneSelectionAreOneStepAndDeletingIsAnother) {
   Undo(*this);
   EXPECT_EQ(Differences(PagePicture(), asMade), 0);
   EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(StampJourney, AStampLetGoOfUneditedKeepsItsSizeThoughTheLastOneWasNearly) {
+  Node& fox = AddStamp("fox");
+  Twist(fox, 0, 0.96f);
+  Tap(kEmptySpot);
+  const float lastWidth = fox.Size().x;
+  Node& pig = AddStamp("pig");
+  const glm::vec2 asMade = pig.Size();
+  ASSERT_LT(std::abs(asMade.x - lastWidth), StampController::StampClampSizeMaxDifference);
+  ASSERT_GT(asMade.x - lastWidth, 1);
+  const int steps = UndoSteps();
+
+  Tap(kEmptySpot);
+  EXPECT_EQ(pig.Size(), asMade);
+  EXPECT_EQ(UndoSteps(), steps);
 }
 
 TEST_F(StampJourney, OnlyItsInkIsTouchedAndASelectionBringsItToTheFront) {

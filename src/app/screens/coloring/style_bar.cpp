@@ -101,7 +101,7 @@ gradientSelectorView& AddGradientSelector(Node& track) {
     button.GetNode().Add<GradientSettingsModel>(gradient);
     auto& view = button.GetNode().Add<GradientSettingsButtonView>(
         GradientSettingsButtonView::Config{.activeIndicator = kit::AddChosenRing(face), .isDefaultOn = i == 0});
-    button.OnClick.Subscribe(&view, [&view] { view.ClickThisButton(); });
+    button.OnClick.Subscribe(&view, [&view] { view.ChooseAndReport(); });
     ++i;
   }
   return card.Add<gradientSelectorView>(config);
