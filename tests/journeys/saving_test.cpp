@@ -116,7 +116,9 @@ TEST_F(SavingJourney, ASlowDiskWritesTheSaveInProgressAndThenOnlyTheLastOfThoseW
     turn.wait_for(hold, std::chrono::seconds(30), [&] { return !isSlow; });  // Never as long, unless a save hangs.
     return false;
   });
-  for (const Color color : {kCherry, kNavy, kMoss, kWhite, kNavy}) {
+  // No colour twice, so that the one that comes back names the save that was written last.
+  constexpr Color kSun = Color::FromHex(0xFFB627);
+  for (const Color color : {kCherry, kNavy, kMoss, kWhite, kSun}) {
     Fill(1, color);
     Pause();
     Resume();
@@ -131,7 +133,7 @@ TEST_F(SavingJourney, ASlowDiskWritesTheSaveInProgressAndThenOnlyTheLastOfThoseW
   EXPECT_EQ(pictures, 2);
 
   RestartAndReopen();
-  EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
+  EXPECT_THAT(ColorOf(1), IsNear(kSun, 0));
 }
 
 TEST_F(SavingJourney, AnUndoAfterASaveAtPauseIsSavedToo) {

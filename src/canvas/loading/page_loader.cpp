@@ -1,6 +1,7 @@
 #include "canvas/loading/page_loader.h"
 
 #include "canvas/canvas_background.h"
+#include "canvas/drawer_main.h"
 #include "canvas/loading/page_layout.h"
 #include "canvas/ports/object_editors.h"
 #include "canvas/zoom_controller.h"
@@ -45,27 +46,32 @@ void SetSize(CurrentDrawingModel& drawing, glm::ivec2 size, const Node& page) {
 }
 
 template <class Editor, class Record>
-void Replay(const Record& record) {
-  if (!Editor::Find()) return;
+bool Replay(const Record& record) {
   try {
-    Editor::Get().Replay(record);
+    if (Editor::Find() && Editor::Get().Replay(record)) return true;
+    Log::Warning("Load: cannot show object {}", record.sortingOrder);
   } catch (const std::exception& error) {
-    Log::Warning("Load: left out object {}: {}", record.sortingOrder, error.what());
+    Log::Warning("Load: cannot show object {}: {}", record.sortingOrder, error.what());
   }
+  return false;
 }
 
-// Each becomes the last child of the shared container, so that the drawing order comes back.
-void AddStampsAndTextsToTheScene(const CurrentDrawingModel& drawing) {
-  const StampsAndTexts records = SaveLoad::Instance()->LoadStampsAndTexts(drawing);
+// Each becomes the last child of the shared container, so that the drawing order comes back. False, with the stage
+// cleared, unless every record is shown: a save of what is shown would lose the others.
+bool AddStampsAndTextsToTheScene(const StampsAndTexts& records) {
   auto stamp = records.stamps.begin();
   auto text = records.texts.begin();
   while (stamp != records.stamps.end() || text != records.texts.end()) {
-    if (text == records.texts.end() || (stamp != records.stamps.end() && stamp->sortingOrder < text->sortingOrder)) {
-      Replay<StampEditor>(*stamp++);
-    } else {
-      Replay<TextEditor>(*text++);
+    const bool isShown =
+        text == records.texts.end() || (stamp != records.stamps.end() && stamp->sortingOrder < text->sortingOrder)
+            ? Replay<StampEditor>(*stamp++)
+            : Replay<TextEditor>(*text++);
+    if (!isShown) {
+      DrawerMain::Instance()->ClearCanvas();
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -74,13 +80,15 @@ TexturePtr StagePage(CurrentDrawingModel& drawing) {
   const ColoringPageModel& page = *drawing.ColoringPage;
   const TexturePtr paint = page.IsSavedDrawing() ? SaveLoad::Instance()->LoadSavedColoringPage(drawing) : nullptr;
   if (page.IsSavedDrawing() && !paint) return nullptr;
+  const auto records = paint ? SaveLoad::Instance()->LoadStampsAndTexts(drawing) : std::optional(StampsAndTexts());
+  if (!records) return nullptr;
   TexturePtr art = LoadLineArt(drawing);
   if (!art) return nullptr;
 
   if (paint) {
     ShowSavedPaint(paint, art->Size(), page.IsCreatedMandala());
     SetSize(drawing, paint->Size(), Stage().BackgroundImage().GetNode());
-    AddStampsAndTextsToTheScene(drawing);
+    if (!AddStampsAndTextsToTheScene(*records)) return nullptr;
     SaveLoad::Instance()->LoadDrawingData(drawing);
   } else {
     const glm::ivec2 sheet = page.IsCreatedMandala() ? art->Size() : WithMargins(art->Size());
@@ -93,10 +101,12 @@ TexturePtr StagePage(CurrentDrawingModel& drawing) {
 
 bool StageSavedBlankPage(CurrentDrawingModel& drawing) {
   const TexturePtr paint = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
-  if (!paint) return false;
+  const std::optional<StampsAndTexts> records =
+      paint ? SaveLoad::Instance()->LoadStampsAndTexts(drawing) : std::nullopt;
+  if (!records) return false;
   Stage().SetBackgroundColoringPage(paint, {}, true);
   SetSize(drawing, paint->Size(), Stage().BackgroundImage().GetNode());
-  AddStampsAndTextsToTheScene(drawing);
+  if (!AddStampsAndTextsToTheScene(*records)) return false;
   FitToViewport(drawing);
   return true;
 }

@@ -7,11 +7,11 @@ namespace coloring {
 
 class CurrentDrawingModel;
 
-// Sizes the drawing, and shows its line art and whatever was saved of it. The line art, or null if it or the saved
-// paint cannot be read.
+// Sizes the drawing, and shows its line art and whatever was saved of it. The line art, or null if it, the saved paint,
+// or any of the saved stamps and texts cannot be read or shown.
 TexturePtr StagePage(CurrentDrawingModel& drawing);
 
-// The same for a saved page that has no line art. False if its paint cannot be read.
+// The same for a saved page that has no line art. False if its paint, stamps or texts cannot be read or shown.
 bool StageSavedBlankPage(CurrentDrawingModel& drawing);
 
 // A blank page as large as the viewport.

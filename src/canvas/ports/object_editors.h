@@ -36,9 +36,10 @@ class StampEditor : public ObjectEditor, public Service<StampEditor> {
  public:
   virtual void ResetStampSpawnGrid() = 0;
 
-  // The record of a child of the stamp-and-text container; nothing if it is not a stamp. And the way back.
+  // The record of a child of the stamp-and-text container; nothing if it is not a stamp. And the way back, false when
+  // the record names a stamp that the app does not have (as a newer version may write).
   virtual std::optional<StampSaveObject> RecordOf(const Node& child, int sortingOrder) const = 0;
-  virtual void Replay(const StampSaveObject& record) = 0;
+  virtual bool Replay(const StampSaveObject& record) = 0;
 };
 
 class TextEditor : public ObjectEditor, public Service<TextEditor> {
@@ -46,7 +47,7 @@ class TextEditor : public ObjectEditor, public Service<TextEditor> {
   virtual void DeselectWithoutAnimation() = 0;
 
   virtual std::optional<TextSaveObject> RecordOf(const Node& child, int sortingOrder) const = 0;
-  virtual void Replay(const TextSaveObject& record) = 0;
+  virtual bool Replay(const TextSaveObject& record) = 0;
 };
 
 void DeselectStamp();

@@ -29,19 +29,30 @@ std::optional<Bytes> DrawingReader::Read(std::string_view suffix) const {
   return CorvellIO::Exists(path) ? CorvellIO::ReadBytes(path) : std::nullopt;
 }
 
+FileResult<Bytes> DrawingReader::ReadOrTellWhy(std::string_view suffix) const {
+  if (_unwritten) {
+    std::optional<Bytes> file = Read(suffix);
+    return file ? FileResult<Bytes>{std::move(*file)}
+                : FileResult<Bytes>{{}, make_error_code(std::errc::no_such_file_or_directory)};
+  }
+  // Past the gateway, which does not tell a missing file from one that could not be read.
+  FileSystem& disk = FileSystem::Get();
+  return disk.Read(CorvellIO::GetCombinedPath(disk.DataFolder(), _basePath + std::string(suffix)));
+}
+
 std::optional<Bitmap> DrawingReader::ReadPicture(std::string_view suffix) const {
   const std::optional<Bytes> file = Read(suffix);
   return file ? DecodePicture(*file, TextureFormat::RGB24) : std::nullopt;
 }
 
 template <class Record>
-std::vector<Record> DrawingReader::ReadList(std::string_view suffix,
-                                            std::optional<std::vector<Record>> (*parse)(std::string_view)) const {
-  const std::optional<Bytes> xml = Read(suffix);
-  std::optional<std::vector<Record>> records = xml ? parse(AsText(*xml)) : std::nullopt;
-  if (records) return std::move(*records);
-  Log::Warning("SaveLoad: the list {}{} is missing or cannot be read", _basePath, suffix);
-  return {};
+std::optional<std::vector<Record>> DrawingReader::ReadList(
+    std::string_view suffix, std::optional<std::vector<Record>> (*parse)(std::string_view)) const {
+  const auto [xml, error] = ReadOrTellWhy(suffix);
+  if (error == std::errc::no_such_file_or_directory) return std::vector<Record>{};
+  std::optional<std::vector<Record>> records = error ? std::nullopt : parse(AsText(xml));
+  if (!records) Log::Warning("SaveLoad: the list {}{} cannot be read whole", _basePath, suffix);
+  return records;
 }
 
 std::optional<Bitmap> DrawingReader::Paint() const {
@@ -63,17 +74,15 @@ std::optional<Bitmap> DrawingReader::SavedThumbnail() const {
 
 bool DrawingReader::IsPaintLost() const {
   if (_unwritten) return !Paint();
-  // Past the gateway, which does not tell a missing file from one that could not be read.
-  FileSystem& disk = FileSystem::Get();
   return std::ranges::all_of(std::array{kPaintPng, kPaintRaw}, [&](const char* suffix) {
-    const auto [file, error] = disk.Read(CorvellIO::GetCombinedPath(disk.DataFolder(), _basePath + suffix));
+    const auto [file, error] = ReadOrTellWhy(suffix);
     return error ? error == std::errc::no_such_file_or_directory : !DecodePicture(file);
   });
 }
 
-std::vector<StampSaveObject> DrawingReader::Stamps() const { return ReadList(kStamps, &StampsFromXml); }
+std::optional<std::vector<StampSaveObject>> DrawingReader::Stamps() const { return ReadList(kStamps, &StampsFromXml); }
 
-std::vector<TextSaveObject> DrawingReader::Texts() const { return ReadList(kTexts, &TextsFromXml); }
+std::optional<std::vector<TextSaveObject>> DrawingReader::Texts() const { return ReadList(kTexts, &TextsFromXml); }
 
 std::optional<CurrentDrawinSaveDataClass> DrawingReader::ColorIds(glm::ivec2 drawingSize) const {
   const std::string path = _basePath + kColorIds;

@@ -10,6 +10,7 @@
 #include "foundation/model/current_drawin_save_data_class.h"
 #include "foundation/model/stamps_and_texts.h"
 #include "foundation/storage/staging_area.h"
+#include "platform/file_system.h"
 
 namespace coloring {
 
@@ -31,19 +32,22 @@ class DrawingReader {
   // The paint layer is missing or damaged, as opposed to sound or merely out of reach for the moment.
   bool IsPaintLost() const;
 
-  // Empty when the list cannot be read.
-  std::vector<StampSaveObject> Stamps() const;
-  std::vector<TextSaveObject> Texts() const;
+  // Empty when there is no list, which older drawings without stamps or texts may lack; nothing when there is one that
+  // cannot be read whole.
+  std::optional<std::vector<StampSaveObject>> Stamps() const;
+  std::optional<std::vector<TextSaveObject>> Texts() const;
 
   // Nothing unless it fits a drawing of that size.
   std::optional<CurrentDrawinSaveDataClass> ColorIds(glm::ivec2 drawingSize) const;
 
  private:
   std::optional<Bytes> Read(std::string_view suffix) const;
+  // Tells a missing file, as no_such_file_or_directory, from one that is there but cannot be read.
+  FileResult<Bytes> ReadOrTellWhy(std::string_view suffix) const;
   std::optional<Bitmap> ReadPicture(std::string_view suffix) const;
   template <class Record>
-  std::vector<Record> ReadList(std::string_view suffix,
-                               std::optional<std::vector<Record>> (*parse)(std::string_view)) const;
+  std::optional<std::vector<Record>> ReadList(std::string_view suffix,
+                                              std::optional<std::vector<Record>> (*parse)(std::string_view)) const;
 
   std::string _basePath;
   std::shared_ptr<const std::vector<DrawingFile>> _unwritten;

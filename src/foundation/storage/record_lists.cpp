@@ -97,7 +97,11 @@ struct FieldReader {
   bool isSound = true;
 
   void operator()(const char* name, std::string& value) const { value = record.child_value(name); }
-  void operator()(const char* name, int& value) { ReadNumber(name, value); }
+  // The only whole number is the drawing order; one that is not a whole number counts as missing, as the place of the
+  // record in the drawing is all it tells.
+  void operator()(const char* name, int& value) const {
+    if (record.child(name)) value = ParseNumber<int>(Token(name)).value_or(0);
+  }
   void operator()(const char* name, bool& value) const { value = Token(name) == "true" || Token(name) == "1"; }
   void operator()(const char* name, float& value) {
     ReadNumber(name, value);
@@ -109,10 +113,9 @@ struct FieldReader {
 
   std::string_view Token(const char* name) const { return Trim(record.child_value(name)); }
 
-  template <class Number>
-  void ReadNumber(const char* name, Number& value) {
+  void ReadNumber(const char* name, float& value) {
     if (!record.child(name)) return;
-    const std::optional<Number> number = ParseNumber<Number>(Token(name));
+    const std::optional<float> number = ParseNumber<float>(Token(name));
     if (!number) isSound = false;
     value = number.value_or(0);
   }
@@ -149,6 +152,7 @@ std::string ToXml(const std::vector<Record>& records) {
 
 template <class Record>
 std::optional<std::vector<Record>> FromXml(std::string_view xml) {
+  if (Trim(xml).empty()) return std::vector<Record>{};  // Holds nothing that a save could lose.
   pugi::xml_document document;
   if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
     return std::nullopt;
@@ -161,7 +165,9 @@ std::optional<std::vector<Record>> FromXml(std::string_view xml) {
     Record record;
     FieldReader reader{element};
     Form<Record>::Visit(record, reader);
-    if (reader.isSound && HasPlausibleSize(record)) records.push_back(std::move(record));
+    // Left out, it would be gone with the next save.
+    if (!reader.isSound || !HasPlausibleSize(record)) return std::nullopt;
+    records.push_back(std::move(record));
   }
   return records;
 }

@@ -206,20 +206,23 @@ TexturePtr SaveLoad::LoadSavedColoringPage(CurrentDrawingModel& drawing) {
   return Texture::Create(std::move(*paint), {.filter = FilterMode::Point});
 }
 
-StampsAndTexts SaveLoad::LoadStampsAndTexts(const CurrentDrawingModel& drawing) {
-  StampsAndTexts records{LoadStampsOfColoringPage(drawing), LoadTextsOfColoringPage(drawing)};
+std::optional<StampsAndTexts> SaveLoad::LoadStampsAndTexts(const CurrentDrawingModel& drawing) {
+  std::optional<std::vector<StampSaveObject>> stamps = LoadStampsOfColoringPage(drawing);
+  std::optional<std::vector<TextSaveObject>> texts = LoadTextsOfColoringPage(drawing);
+  if (!stamps || !texts) return std::nullopt;
+  StampsAndTexts records{std::move(*stamps), std::move(*texts)};
   records.NumberInDrawingOrder();
   return records;
 }
 
-std::vector<StampSaveObject> SaveLoad::LoadStampsOfColoringPage(const CurrentDrawingModel& drawing) {
+std::optional<std::vector<StampSaveObject>> SaveLoad::LoadStampsOfColoringPage(const CurrentDrawingModel& drawing) {
   const auto reader = _parts->Open(drawing);
-  return reader ? reader->Stamps() : std::vector<StampSaveObject>{};
+  return reader ? reader->Stamps() : std::nullopt;
 }
 
-std::vector<TextSaveObject> SaveLoad::LoadTextsOfColoringPage(const CurrentDrawingModel& drawing) {
+std::optional<std::vector<TextSaveObject>> SaveLoad::LoadTextsOfColoringPage(const CurrentDrawingModel& drawing) {
   const auto reader = _parts->Open(drawing);
-  return reader ? reader->Texts() : std::vector<TextSaveObject>{};
+  return reader ? reader->Texts() : std::nullopt;
 }
 
 bool SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {

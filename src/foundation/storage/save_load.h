@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,10 +81,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   // The paint layer, whose size becomes the drawing's. Null when it cannot be read.
   TexturePtr LoadSavedColoringPage(CurrentDrawingModel& drawing);
 
-  // A list that cannot be read is empty. Replay from LoadStampsAndTexts, whose lists are sorted in drawing order.
-  StampsAndTexts LoadStampsAndTexts(const CurrentDrawingModel& drawing);
-  std::vector<StampSaveObject> LoadStampsOfColoringPage(const CurrentDrawingModel& drawing);
-  std::vector<TextSaveObject> LoadTextsOfColoringPage(const CurrentDrawingModel& drawing);
+  // A drawing without a list has none of those; nothing when a list is there but cannot be read whole, since saving
+  // what could be read would lose the rest. Replay from LoadStampsAndTexts, whose lists are sorted in drawing order.
+  std::optional<StampsAndTexts> LoadStampsAndTexts(const CurrentDrawingModel& drawing);
+  std::optional<std::vector<StampSaveObject>> LoadStampsOfColoringPage(const CurrentDrawingModel& drawing);
+  std::optional<std::vector<TextSaveObject>> LoadTextsOfColoringPage(const CurrentDrawingModel& drawing);
 
   // The colour-id map. False, and the drawing keeps its own, unless there is one that fits the drawing's size.
   bool LoadDrawingData(CurrentDrawingModel& drawing);

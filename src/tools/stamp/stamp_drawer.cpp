@@ -11,7 +11,9 @@ void StampDrawer::DrawBegin(glm::vec2 position, int /*sortingOrder*/) {
   }
 }
 
-void StampDrawer::DrawFromObject(const StampSaveObject& record) { StampManager::Instance()->InstantiateStamp(record); }
+bool StampDrawer::DrawFromObject(const StampSaveObject& record) {
+  return StampManager::Instance()->InstantiateStamp(record);
+}
 
 void StampDrawer::ClearObjects() { StampManager::Instance()->ClearObjects(); }
 

@@ -15,7 +15,7 @@ class StampDrawer : public Component, public IDrawer {
   void SetStampTemplate(Handle<StampSelectionButton> button) { _stampTemplate = std::move(button); }
 
   void DrawBegin(glm::vec2 position, int sortingOrder) override;
-  void DrawFromObject(const StampSaveObject& record);
+  bool DrawFromObject(const StampSaveObject& record);
   void ClearObjects() override;
 
  private:

@@ -19,8 +19,10 @@ void StampManager::InstantiateStamp(const Sprite& sprite, glm::vec2 position) {
   AdoptNew(stamp, UndoAction::CreateStamp);
 }
 
-void StampManager::InstantiateStamp(const StampSaveObject& record) {
-  if (const Sprite sprite = GetSprite(record.spriteName)) AddObject().SetLoadedValues(sprite, record);
+bool StampManager::InstantiateStamp(const StampSaveObject& record) {
+  const Sprite sprite = GetSprite(record.spriteName);
+  if (sprite) AddObject().SetLoadedValues(sprite, record);
+  return static_cast<bool>(sprite);
 }
 
 Sprite StampManager::GetSprite(std::string_view name) {
@@ -44,7 +46,7 @@ std::optional<StampSaveObject> StampManager::RecordOf(const Node& child, int sor
   return stamp ? std::optional(stamp->ToRecord(sortingOrder)) : std::nullopt;
 }
 
-void StampManager::Replay(const StampSaveObject& record) { Drawer().DrawFromObject(record); }
+bool StampManager::Replay(const StampSaveObject& record) { return Drawer().DrawFromObject(record); }
 
 void StampManager::OnFocus(bool hasFocus) {
   if (!hasFocus && Selected()) Selected()->DeactivateEditMode();

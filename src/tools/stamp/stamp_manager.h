@@ -36,8 +36,8 @@ class StampManager : public ObjectManager<StampManager, StampObject, StampEditor
   // A selected one, at that place on the screen or, for the zero position, on the spawn grid.
   void InstantiateStamp(const Sprite& sprite, glm::vec2 position);
 
-  // Makes none if the record names a stamp that the app does not have.
-  void InstantiateStamp(const StampSaveObject& record);
+  // Makes none, and is false, if the record names a stamp that the app does not have.
+  bool InstantiateStamp(const StampSaveObject& record);
 
   glm::vec2 GetNextPositionOnSpawnGrid() { return _spawnGrid.Next(); }
   void ResetStampSpawnGrid() override { _spawnGrid.Reset(); }
@@ -64,7 +64,7 @@ class StampManager : public ObjectManager<StampManager, StampObject, StampEditor
   void DeselectIfTouchedOutside(glm::vec2 position) override { DeactivateEditModeIfClickedOnNonUIObject(position); }
   void SetPosition(glm::vec2 position) override;
   std::optional<StampSaveObject> RecordOf(const Node& child, int sortingOrder) const override;
-  void Replay(const StampSaveObject& record) override;
+  bool Replay(const StampSaveObject& record) override;
 
  private:
   void OnFocus(bool hasFocus) override;

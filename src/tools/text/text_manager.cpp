@@ -31,7 +31,10 @@ std::optional<TextSaveObject> TextManager::RecordOf(const Node& child, int sorti
   return text ? std::optional(text->ToRecord(sortingOrder)) : std::nullopt;
 }
 
-void TextManager::Replay(const TextSaveObject& record) { Drawer().DrawFromObject(record); }
+bool TextManager::Replay(const TextSaveObject& record) {
+  Drawer().DrawFromObject(record);
+  return true;
+}
 
 // ---- Selection
 

@@ -99,7 +99,8 @@ class TextManager : public ObjectManager<TextManager, TextObject, TextEditor> {
   }
   void SetPosition(glm::vec2 position) override;
   std::optional<TextSaveObject> RecordOf(const Node& child, int sortingOrder) const override;
-  void Replay(const TextSaveObject& record) override;
+  // Every record makes a box: an unknown font or style falls back to a known one.
+  bool Replay(const TextSaveObject& record) override;
 
  private:
   void OnUpdate() override;

@@ -32,7 +32,7 @@ class FailedSave : public StorageTest {
 
     const Color32 color = Middle(paint);
     const std::string mark = ColorToText(Color::FromBytes(color));
-    const StampsAndTexts records = Storage().LoadStampsAndTexts(drawing);
+    const StampsAndTexts records = Storage().LoadStampsAndTexts(drawing).value();
     EXPECT_EQ(records.stamps.at(0).spriteName, mark);
     EXPECT_EQ(records.texts.at(0).text, mark);
     EXPECT_TRUE(Storage().LoadDrawingData(drawing));
@@ -50,8 +50,8 @@ class FailedSave : public StorageTest {
     const Bitmap paint = reader.Paint().value();
     const Color32 color = paint.Pixel(paint.size / 2);
     const std::string mark = ColorToText(Color::FromBytes(color));
-    EXPECT_EQ(reader.Stamps().at(0).spriteName, mark);
-    EXPECT_EQ(reader.Texts().at(0).text, mark);
+    EXPECT_EQ(reader.Stamps().value().at(0).spriteName, mark);
+    EXPECT_EQ(reader.Texts().value().at(0).text, mark);
     EXPECT_TRUE(reader.ColorIds(FakeCanvas::kSize));
     EXPECT_THAT(reader.Picture().value().Pixel({30, 50}), IsNear(color));
     return color;
@@ -174,7 +174,7 @@ TEST_F(FailedSave, ANewDrawingStaysListedAndOpensAsItWasLeftWhileTheDiskIsFull) 
   const TexturePtr paint = Storage().LoadSavedColoringPage(canvas.drawing);
   ASSERT_TRUE(paint);
   EXPECT_THAT(Middle(paint), IsNear(kRed));
-  const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing);
+  const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing).value();
   EXPECT_EQ(records.stamps.size(), 1u);
   EXPECT_EQ(records.texts.size(), 1u);
   EXPECT_TRUE(Storage().LoadDrawingData(canvas.drawing));

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/helpers/strings.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 
 std::string Sample(const char* name) { return std::string(AsText(ReadFixture(name))); }
 
@@ -29,12 +31,28 @@ TEST(RecordLists, ReadTheSamplesAndWriteThemBackAsTheyWere) {
   EXPECT_EQ(Trim(TextsToXml(texts)), Sample("texts_text.xml"));
 }
 
-TEST(RecordLists, SkipOnlyTheRecordWithAnAbsurdNumber) {
+// A save writes back what was read: a list that lost a record to its reader would lose it on disk too.
+TEST(RecordLists, AreReadWholeOrNotAtAll) {
   for (const char* height : {"NaN", "INF", "1e30", "-1", "5000", "tall", ""}) {
-    const std::string xml = ReplaceAll(Sample("stamps.xml"), "0.15", height);
-    EXPECT_THAT(StampsFromXml(xml).value(), ElementsAre(Field(&StampSaveObject::spriteName, "heart"))) << height;
+    EXPECT_FALSE(StampsFromXml(ReplaceAll(Sample("stamps.xml"), "0.15", height))) << height;
   }
+  const std::string stamps = Sample("stamps.xml");
+  const std::size_t secondRecord = stamps.rfind("<StampSaveObject>");
+  EXPECT_FALSE(StampsFromXml(stamps.substr(0, secondRecord))) << "cut after the first record";
   EXPECT_FALSE(StampsFromXml(Sample("texts_text.xml")));
+  for (const char* empty : {"", " \n"}) EXPECT_THAT(StampsFromXml(empty).value(), IsEmpty());
+}
+
+// Which is 0, and the drawing order of the list decides.
+TEST(RecordLists, ReadAnOrderThatIsNotAWholeNumberAsMissing) {
+  const std::pair<const char*, int> cases[] = {{"1.5", 0}, {"x", 0}, {" 2 ", 2}, {"99999999999", 0}, {"", 0}};
+  for (const auto& [order, read] : cases) {
+    const std::string xml =
+        ReplaceAll(Sample("stamps.xml"), "<sortingOrder>2<", fmt::format("<sortingOrder>{}<", order));
+    EXPECT_THAT(StampsFromXml(xml).value(),
+                ElementsAre(Field(&StampSaveObject::sortingOrder, 0), Field(&StampSaveObject::sortingOrder, read)))
+        << order;
+  }
 }
 
 TEST(RecordLists, CarryAnyTypedText) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "foundation/storage/storage_test.h"
 #include "support/log_capture.h"
 
@@ -35,16 +37,38 @@ TEST_F(Loading, AnUndecodablePaintLayerIsAFailedLoadAndIsKept) {
   EXPECT_TRUE(dataFolder.Has(kOwl + "_clean.png"));
 }
 
-TEST_F(Loading, ALostStampListDoesNotCostTheTextsAndIsLogged) {
+// What a drawing without stamps may have, beside the lists that the app writes.
+TEST_F(Loading, AStampListThatIsMissingOrEmptyHoldsNoStamps) {
   SaveOwl();
-  dataFolder.Write(kOwl + ".xml", "<ArrayOfStampSave");
-  const LogCapture log;
-  testing::internal::CaptureStdout();
-  const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(kOwl + ".xml")));
-  EXPECT_THAT(records.stamps, IsEmpty());
-  EXPECT_THAT(records.texts, ElementsAre(Field(&TextSaveObject::sortingOrder, 0)));
+  for (const bool isThere : {false, true}) {
+    std::filesystem::remove(dataFolder.Path(kOwl + ".xml"));
+    if (isThere) dataFolder.Write(kOwl + ".xml", "");
+    const StampsAndTexts records = Storage().LoadStampsAndTexts(canvas.drawing).value();
+    EXPECT_THAT(records.stamps, IsEmpty());
+    EXPECT_THAT(records.texts, ElementsAre(Field(&TextSaveObject::sortingOrder, 0)));
+  }
+}
+
+// The texts alone would be saved over both lists.
+TEST_F(Loading, AStampListThatIsThereButCannotBeReadLeavesNothingToShow) {
+  SaveOwl();
+  const std::string stamps = kOwl + ".xml";
+  const std::string sound = dataFolder.Read(stamps);
+  for (const bool isUnreadable : {false, true}) {
+    if (isUnreadable) {
+      files.FailWhen([&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Read && path.ends_with(stamps);
+      });
+    } else {
+      dataFolder.Write(stamps, sound.substr(0, sound.size() - 30));
+    }
+    const LogCapture log;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Storage().LoadStampsAndTexts(canvas.drawing)) << isUnreadable;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr(stamps)));
+  }
+  files.StopFailing();
 }
 
 TEST_F(Loading, AColorIdMapThatDoesNotFitCountsAsMissing) {

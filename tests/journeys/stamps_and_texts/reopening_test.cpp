@@ -2,12 +2,16 @@
 
 #include <map>
 
+#include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "engine/core/keyboard.h"
+#include "engine/gfx/image.h"
+#include "engine/text/localization.h"
 #include "foundation/helpers/strings.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/record_lists.h"
+#include "harness/shown_nodes.h"
 #include "journeys/stamps_and_texts/object_journey.h"
 #include "support/log_capture.h"
 #include "tools/placed/saved_placement.h"
@@ -16,6 +20,7 @@ namespace coloring {
 namespace {
 
 using testing::Not;
+using Files = std::map<std::string, std::string>;
 
 class ObjectSavingJourney : public ObjectJourney {
  protected:
@@ -81,6 +86,95 @@ TEST_F(ObjectSavingJourney, ListsWhoseOrdersRepeatAreBelowZeroOrLostOpenWholeInA
   Reopen();
   EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
 }
+
+TEST_F(ObjectSavingJourney, OrdersThatAreNotWholeNumbersCountAsMissingAndLoseNoRecord) {
+  for (const char* sprite : {"fox", "pig", "cat", "snail", "fox"}) AddStamp(sprite);
+  const std::string base = SavedBase(*this);
+  std::string stamps = dataFolder.Read(base + drawing_files::kStamps);
+  constexpr std::string_view kOrder = "<sortingOrder>";
+  std::size_t digits = 0;
+  for (const std::string_view order : {"1.5", "x", " 2 ", "99999999999"}) {
+    digits = stamps.find(kOrder, digits) + kOrder.size();
+    stamps.replace(digits, stamps.find('<', digits) - digits, order);
+  }
+  dataFolder.Write(base + drawing_files::kStamps, stamps);
+
+  Restart();
+  OpenNewestDrawing(*this);
+  // The unreadable three count as 0, and come first in the order of the list.
+  const auto inStableOrder = testing::ElementsAre("fox", "pig", "snail", "cat", "fox");
+  EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
+  Canvas().MarkChanged();
+  Reopen();
+  EXPECT_THAT(DrawingOrder(Records()), inStableOrder);
+}
+
+struct Spoiling {
+  const char* name;
+  const char* suffix;
+  std::string (*spoil)(std::string list);
+};
+
+// Lists with records that this version cannot show, whether cut short or written by a newer version.
+class UnshownRecordJourney : public ObjectSavingJourney, public testing::WithParamInterface<Spoiling> {
+ protected:
+  // The files of the drawing, but not its thumbnail.
+  Files DrawingFiles(const std::string& base) const {
+    Files stored;
+    for (const std::string& path : dataFolder.Files()) {
+      if (path.starts_with(base)) stored[path] = dataFolder.Read(path);
+    }
+    return stored;
+  }
+};
+
+TEST_P(UnshownRecordJourney, OpensAsAFailedLoadAndIsNotSavedOver) {
+  for (const char* sprite : {"fox", "pig", "cat", "snail", "fox"}) AddStamp(sprite);
+  AddText("ComicNeue", "Hi");
+  const std::string base = SavedBase(*this);
+  const std::string list = base + GetParam().suffix;
+  dataFolder.Write(list, GetParam().spoil(dataFolder.Read(list)));
+  const Files stored = DrawingFiles(base);
+
+  Restart();
+  OpenNewestDrawing(*this);
+  EXPECT_TRUE(Coloring::Instance()->HasLoadFailed());
+  EXPECT_TRUE(Placed().empty());
+  EXPECT_FALSE(CanvasBackground::Instance()->BackgroundImage().GetNode().IsActiveSelf());
+  Wait(1);
+  EXPECT_THAT(ShownTexts(), testing::Contains(Localization::Text("Popup_message_open_failed")));
+  Back();
+  WaitForSlides(*this);
+  DrawStroke(*this, Trace(10, {200, 900}, {800, 1300}));
+  Pause();
+  Resume();
+  Tap("Home");
+  Wait(1);
+  ASSERT_FALSE(IsShown("Question"));
+  WaitForIndex(*this);
+  Quit();
+  EXPECT_EQ(DrawingFiles(base), stored);
+}
+
+// Up to the end of the third record.
+std::string CutAfterThreeOfFive(std::string list) {
+  std::size_t end = 0;
+  for (int record = 0; record < 3; ++record) end = list.find("</StampSaveObject>", end) + 1;
+  return list.substr(0, list.find('>', end) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, UnshownRecordJourney,
+    testing::Values(Spoiling{"StampsCutShort", drawing_files::kStamps, &CutAfterThreeOfFive},
+                    Spoiling{"TextsCutShort", drawing_files::kTexts,
+                             [](std::string list) { return list.substr(0, list.rfind("<TextSaveObject>")); }},
+                    Spoiling{"AStampOfANewerVersion", drawing_files::kStamps,
+                             [](std::string list) {
+                               return ReplaceAll(list, "<spriteName>cat<", "<spriteName>unicorn_2030<");
+                             }},
+                    Spoiling{"ASizeThatIsNoNumber", drawing_files::kTexts,
+                             [](std::string list) { return ReplaceAll(list, "<height>", "<height>tall"); }}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ObjectSavingJourney, AnOverlongTextIsCutWhereACharacterEndsWhenItIsRead) {
   AddText("ComicNeue", "short");
