@@ -98,7 +98,7 @@ constexpr Command kCommands[] = {
     {"tree", "", "list the shown nodes", [](Call& c) { c.report = TreeReport(); }},
     {"state", "", "report the screen, the tool, the drawing and the outbox",
      [](Call& c) { c.report = StateReport(c.app.outbox); }},
-    {"close", "", "close the window: the app may ask first, in front", [](Call& c) { c.app.Close(); }},
+    {"close", "", "close the window; an app that asks first comes to the front", [](Call& c) { c.app.Close(); }},
     {"quit", "", "end the app without asking, as the end of input does", [](Call& c) { c.app.Quit(); }},
 };
 

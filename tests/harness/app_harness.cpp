@@ -10,6 +10,7 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/pointer_system.h"
 #include "foundation/io/corvell_io.h"
 #include "harness/shown_nodes.h"
@@ -59,7 +60,7 @@ void AppHarness::Close() {
 bool AppHarness::HasAskedToQuit() const { return Application::WantsToQuit(); }
 
 void AppHarness::RunFrame(double seconds) {
-  // As in the window, where no frame runs after one. What was under way stops short of its end.
+  // As in the window, no frame runs after a quit signal: what was under way stops short of its end.
   if (IsQuitSignalled()) throw std::runtime_error("A quit signal came");
   if (waitsForBackgroundWork) {
     _services->WaitForBackgroundWork();
@@ -120,9 +121,14 @@ AppHarness::Reached AppHarness::ReachNode(std::string_view name) {
   throw std::runtime_error(fmt::format("'{}' cannot be touched: {}", name, obstacle));
 }
 
-Color32 AppHarness::ScreenPixel(glm::vec2 point) const { return Renderer::ReadPixel(glm::floor(point)); }
+// Between frames, the screen is drawn as ShownNodes() sees it: laid out as the next frame will have it.
+Color32 AppHarness::ScreenPixel(glm::vec2 point) const {
+  Layout::Resolve();
+  return Renderer::ReadPixel(glm::floor(point));
+}
 
 void AppHarness::Shot(const std::string& pngPath) const {
+  Layout::Resolve();
   const Bytes png = EncodePng(Renderer::ReadScreen());
   if (!(std::ofstream(pngPath, std::ios::binary) << AsText(png) << std::flush)) {
     throw std::runtime_error("Cannot write " + pngPath);
