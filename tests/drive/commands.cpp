@@ -72,6 +72,7 @@ struct Command {
   std::string_view arguments;
   std::string_view description;
   void (*run)(Call& call);
+  bool isInput = false;  // A touch or a key, which is an error while no frame runs to take it.
 };
 
 void Tap(Call& call) {
@@ -82,21 +83,22 @@ void Tap(Call& call) {
 constexpr Command kCommands[] = {
     {"frames", "N", "run frames", [](Call& c) { c.app.RunFrames(static_cast<int>(c.arguments.Amount())); }},
     {"wait", "SECONDS", "run frames, 60 a second", [](Call& c) { c.app.Wait(c.arguments.Amount()); }},
-    {"tap", "NAME | X Y", "tap a node, or a pixel from the bottom left", Tap},
+    {"tap", "NAME | X Y", "tap a node, or a pixel from the bottom left", Tap, true},
     {"down", "ID X Y", "put a finger down; no frame runs",
-     [](Call& c) { c.app.FingerDown(c.arguments.FingerPoint(), c.arguments.FingerId()); }},
-    {"move", "ID X Y", "move it", [](Call& c) { c.app.FingerMove(c.arguments.FingerPoint(), c.arguments.FingerId()); }},
+     [](Call& c) { c.app.FingerDown(c.arguments.FingerPoint(), c.arguments.FingerId()); }, true},
+    {"move", "ID X Y", "move it", [](Call& c) { c.app.FingerMove(c.arguments.FingerPoint(), c.arguments.FingerId()); },
+     true},
     {"up", "ID", "lift it", [](Call& c) { c.app.FingerUp(static_cast<int>(c.arguments.Amount())); }},
-    {"back", "", "the back key", [](Call& c) { c.app.Back(); }},
-    {"type", "TEXT", "type on the open keyboard", [](Call& c) { c.app.Type(c.arguments.Text()); }},
-    {"enter", "", "the keyboard's done key", [](Call& c) { c.app.Enter(); }},
+    {"back", "", "the back key", [](Call& c) { c.app.Back(); }, true},
+    {"type", "TEXT", "type on the open keyboard", [](Call& c) { c.app.Type(c.arguments.Text()); }, true},
+    {"enter", "", "the keyboard's done key", [](Call& c) { c.app.Enter(); }, true},
     {"pause", "", "send the app to the background", [](Call& c) { c.app.Pause(); }},
     {"resume", "", "bring it back", [](Call& c) { c.app.Resume(); }},
     {"shot", "FILE", "write the screen as a PNG", [](Call& c) { c.app.Shot(c.arguments.Name()); }},
     {"tree", "", "list the shown nodes", [](Call& c) { c.report = TreeReport(); }},
     {"state", "", "report the screen, the tool, the drawing and the outbox",
      [](Call& c) { c.report = StateReport(c.app.outbox); }},
-    {"close", "", "close the window: the app may ask first", [](Call& c) { c.app.Close(); }},
+    {"close", "", "close the window; an app that asks first comes to the front", [](Call& c) { c.app.Close(); }},
     {"quit", "", "end the app without asking, as the end of input does", [](Call& c) { c.app.Quit(); }},
 };
 
@@ -116,6 +118,7 @@ Json Run(AppHarness& app, std::string_view line) {
 
   app.TakeFrameTimes();
   Call call{app, Arguments(std::string(line.substr(std::min(name.size() + 1, line.size()))))};
+  if (command->isInput) app.RequireFrames();
   command->run(call);
 
   const std::vector<double> times = app.TakeFrameTimes();

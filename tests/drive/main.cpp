@@ -1,17 +1,37 @@
 // coloring-drive: runs the real app without a display, and acts on it by one command per line of standard input.
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <iostream>
 
 #include "drive/commands.h"
+#include "drive/input_lines.h"
 #include "harness/app_harness.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/host_error.h"
+#include "platform/desktop/quit_signals.h"
 
 namespace coloring {
 namespace {
+
+constexpr const char* kHelp = R"(Usage: coloring-drive --data-dir DIR [OPTIONS] < COMMANDS
+
+Runs the app without a display, 60 frames to a second of a simulated clock, and
+answers each command with a line: {{"ok":true,"frames":N,...}} or {{"ok":false,"error":"..."}}.
+
+{}
+Commands:
+{}
+A tap of a node is an error unless the node takes it: when another node, or none,
+would take the touch, or the node has moved from under the finger before it lifts.
+Touches and keys are errors while the app is in the background.
+
+The end of the input, SIGINT, SIGTERM and SIGHUP end the app as quit does, and as
+they end the app in its window: it saves, waits for the writes, and exits with 0,
+or with 1 if a drawing could not be written.
+)";
 
 // Set-up steps that wait for the harness, which cannot be made before the data folder is known.
 using SetUp = std::vector<std::function<void(AppHarness&)>>;
@@ -34,7 +54,7 @@ int Drive(std::span<const char* const> arguments) {
       {"--data-dir", "DIR", "the app's data folder", [&](const std::string& value) { dataFolder = value; }},
       {"--size", "1080x1920", "the screen",
        later([](auto& app, auto& value) { app.SetScreen(ParseScreenSize(value)); })},
-      {"--now", "\"2021-03-05 14:07:09\"", "the local time at the start",
+      {"--now", "TIME", "the local time at the start: \"2021-03-05 14:07:09\"",
        later([](auto& app, auto& value) { app.SetNow(value); })},
       {"--seed", "N", "of the random numbers", later([](auto& app, auto& value) { app.seed = ParseSeed(value); })},
       {"--app-version", "1.54", "an odd number is a beta",
@@ -46,18 +66,18 @@ int Drive(std::span<const char* const> arguments) {
   };
   ApplyOptions(arguments, options);
   if (wantsHelp) {
-    fmt::print("Usage: coloring-drive --data-dir DIR [OPTIONS] < COMMANDS\n\n{}\nCommands:\n{}",
-               DescribeOptions(options), DescribeCommands());
+    fmt::print(kHelp, DescribeOptions(options), DescribeCommands());
     return EXIT_SUCCESS;
   }
   if (dataFolder.empty()) throw HostError("--data-dir is needed (see --help)");
 
+  CatchQuitSignals();  // As the app does, so that they end the run with a save.
   AppHarness app(dataFolder);
   app.drawsEveryFrame = true;
   for (const auto& step : setUp) step(app);
   app.Start();
-  for (std::string line; app.IsRunning();) {
-    if (!std::getline(std::cin, line)) line = "quit";
+  for (InputLines input(STDIN_FILENO); app.IsRunning();) {
+    const std::string line = input.Next().value_or("quit");
     if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << Answer(app, line) << std::endl;
   }
   return app.LostWork().empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // As the app's own exit status says.

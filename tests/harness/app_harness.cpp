@@ -10,10 +10,12 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/pointer_system.h"
 #include "foundation/io/corvell_io.h"
 #include "harness/shown_nodes.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/quit_signals.h"
 
 namespace coloring {
 
@@ -49,13 +51,17 @@ void AppHarness::Quit() {
   _services.reset();
 }
 
+// The window host does the same: a close that the app refuses brings it to the front, where it asks.
 void AppHarness::Close() {
-  if (Application::MayClose()) Quit();
+  if (Application::MayClose()) return Quit();
+  Resume();
 }
 
 bool AppHarness::HasAskedToQuit() const { return Application::WantsToQuit(); }
 
 void AppHarness::RunFrame(double seconds) {
+  // As in the window, no frame runs after a quit signal: what was under way stops short of its end.
+  if (IsQuitSignalled()) throw std::runtime_error("A quit signal came");
   if (waitsForBackgroundWork) {
     _services->WaitForBackgroundWork();
     CorvellIO::WaitForPendingWrites();
@@ -73,30 +79,56 @@ void AppHarness::RunFrame(double seconds) {
   _frameTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-void AppHarness::Tap(std::string_view name) { Tap(Reach(name)); }
+void AppHarness::RequireFrames() const {
+  if (!IsRunning()) throw std::runtime_error("The app is not running");
+  if (Application::IsPaused()) throw std::runtime_error("The app is in the background: resume it first");
+  if (HasAskedToQuit() || IsQuitSignalled()) throw std::runtime_error("The app is ending");
+}
 
-glm::vec2 AppHarness::Reach(std::string_view name) {
+void AppHarness::Tap(std::string_view name) {
+  const Reached reached = ReachNode(name);
+  FingerDown(reached.point);
+  RunFrames(kTouchFrames);
+  // As the pointer system judges the release: a click only if the finger is still on what it pressed.
+  const bool isStillOn = reached.taker && PointerSystem::PressTaker(reached.point) == reached.taker.Get();
+  FingerUp();
+  RunFrames(kTouchFrames);
+  if (!isStillOn) throw std::runtime_error(fmt::format("'{}' moved away from the finger before it was lifted", name));
+}
+
+glm::vec2 AppHarness::Reach(std::string_view name) { return ReachNode(name).point; }
+
+AppHarness::Reached AppHarness::ReachNode(std::string_view name) {
+  RequireFrames();
   std::string obstacle;
   for (const Handle<Node>& node : ShownNodes(name)) {
     if (node && ScrollIntoView(*node)) RunFrames();
     if (!node) continue;
     const glm::vec2 center = node->WorldBounds().Center();
     const Node* hit = PointerSystem::Raycast(center);
+    Node* taker = PointerSystem::PressTaker(center);
     if (!Rect{{}, Screen::Size()}.Contains(center)) {
       obstacle = "its centre is off the screen";
     } else if (hit && !hit->IsWithin(*node)) {
       obstacle = fmt::format("'{}' would take the touch", hit->Name());
+    } else if (!taker || !taker->IsWithin(*node)) {
+      obstacle = "it takes no touch now";
     } else {
-      return center;
+      return {center, *taker};
     }
   }
   if (obstacle.empty()) throw std::runtime_error(fmt::format("No node named '{}' is shown", name));
   throw std::runtime_error(fmt::format("'{}' cannot be touched: {}", name, obstacle));
 }
 
-Color32 AppHarness::ScreenPixel(glm::vec2 point) const { return Renderer::ReadPixel(glm::floor(point)); }
+// Between frames, the screen is drawn as ShownNodes() sees it: laid out as the next frame will have it.
+Color32 AppHarness::ScreenPixel(glm::vec2 point) const {
+  Layout::Resolve();
+  return Renderer::ReadPixel(glm::floor(point));
+}
 
 void AppHarness::Shot(const std::string& pngPath) const {
+  Layout::Resolve();
   const Bytes png = EncodePng(Renderer::ReadScreen());
   if (!(std::ofstream(pngPath, std::ios::binary) << AsText(png) << std::flush)) {
     throw std::runtime_error("Cannot write " + pngPath);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/handle.h"
 #include "support/doubles/fake_device.h"
 #include "support/doubles/faulty_file_system.h"
 #include "support/doubles/outbox.h"
@@ -17,6 +18,7 @@ namespace coloring {
 
 class DesktopServices;
 class MainThreadQueue;
+class Node;
 
 // Set it up, then Start(). See SimulatedRun for time, gestures and keys.
 class AppHarness : public SimulatedRun {
@@ -42,23 +44,27 @@ class AppHarness : public SimulatedRun {
 
   using SimulatedRun::Tap;
 
-  // Scrolls the shown node of that name into view and taps its centre. Throws if there is none, or if another node
-  // would take the touch.
+  // Scrolls the shown node of that name into view and taps its centre. Throws unless the tap is the node's: if there
+  // is none, if no frame runs, if another node or none at all would take the touch, or if the node has left the finger
+  // by the time it is lifted, so that the tap was no click.
   void Tap(std::string_view name);
 
   // As Tap(name), but it only returns the point: for other gestures on a node.
   glm::vec2 Reach(std::string_view name);
 
+  // Throws while no frame runs, for then the app would not see a touch or a key until it is back.
+  void RequireFrames() const;
+
   // As a quit signal, or the end of the scripted player's input: a pause, then a quit that waits for pending writes.
   void Quit() override;
 
-  // As closing the window: the app may ask first, and then goes on running.
+  // As closing the window: the app may ask first, and then goes on running in front, so that the question is seen.
   void Close();
 
   // What the last run lost as it ended, named as the app reported it.
   const std::vector<std::string>& LostWork() const { return _lostWork; }
 
-  // No frame runs while the app is paused or has asked to quit; only time passes.
+  // No frame runs while the app is paused or has asked to quit; only time passes. After a quit signal, a frame throws.
   bool HasAskedToQuit() const;
 
   Color32 ScreenPixel(glm::vec2 point) const;
@@ -72,6 +78,12 @@ class AppHarness : public SimulatedRun {
   virtual void OnConnected(MainThreadQueue& /*completions*/) {}
 
  private:
+  struct Reached {
+    glm::vec2 point;
+    Handle<Node> taker;  // What the press goes to: the node or one within it.
+  };
+  Reached ReachNode(std::string_view name);
+
   void OnStarted() override;
   void RunFrame(double seconds) override;
 

@@ -5,6 +5,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace coloring {
@@ -45,6 +46,8 @@ bool IsShown(const Node& node) {
 bool IsShown(std::string_view name) { return !ShownNodes(name).empty(); }
 
 std::vector<Handle<Node>> ShownNodes() {
+  // What changed since the last frame, such as a popup that a close opened, is seen where that frame will place it.
+  Layout::Resolve();
   std::vector<Handle<Node>> shown;
   for (Node* child : Scene::Root().Children()) Collect(*child, shown);
   return shown;

@@ -15,7 +15,7 @@ class Node;
 bool IsShown(const Node& node);
 bool IsShown(std::string_view name);
 
-// In tree order.
+// In tree order, and where the next frame has them: a change made since the last frame is laid out first.
 std::vector<Handle<Node>> ShownNodes();
 std::vector<Handle<Node>> ShownNodes(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
+#include "foundation/ports/navigator.h"
 #include "foundation/settings/app_settings.h"
 #include "foundation/settings/day_tool.h"
 #include "journeys/journey.h"
@@ -26,6 +27,26 @@ TEST_F(Journey, AControlUnderAPopupCannotBeTappedUntilThePopupIsAnswered) {
   Tap("PrivacyAccept");
   Wait(1);
   EXPECT_NO_THROW(Tap("IndexPages"));
+}
+
+// Each of these taps would have done nothing in the app.
+TEST_F(Journey, ATapIsAnErrorUnlessTheNodeTakesIt) {
+  const auto refused = [](const char* why) { return ThrowsMessage<std::runtime_error>(HasSubstr(why)); };
+  Launch();
+  EXPECT_THAT([&] { Tap("Card"); }, refused("takes no touch"));  // The consent panel's card, which nothing hears.
+  Tap("PrivacyAccept");
+  Wait(1);
+
+  Pause();
+  EXPECT_THAT([&] { Tap("IndexMystery"); }, refused("in the background"));
+  Resume();
+  Wait(1);
+  EXPECT_EQ(Navigator::Get().CurrentScreenName(), ScreenName::Index);  // Nor did it land as the app came back.
+
+  Tap("IndexPages");
+  EXPECT_THAT([&] { Tap("IndexMystery"); }, refused("moved away"));  // The index slides off as the pages come in.
+  Wait(2);
+  EXPECT_EQ(Navigator::Get().CurrentScreenName(), ScreenName::ColoringSelector);
 }
 
 TEST_F(Journey, ABetaLogHasTheDayCounterFromTheFirstStartOn) {

@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
+#include "engine/core/application.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/text/localization.h"
 #include "foundation/io/corvell_io.h"
@@ -345,6 +346,33 @@ TEST_P(FullDiskJourney, ClosingAsksFirstAndAClosingThatLosesTheDrawingSaysSo) {
     OpenNewestDrawing(*this);
     EXPECT_THAT(ColorOf(1), IsNear(kCherry, 0));
   }
+}
+
+// A popup that opens between frames, as the close question does, is laid out only by the next one.
+TEST_F(SavingJourney, TheCloseQuestionTakesAnAnswerAtOnce) {
+  LaunchAndOpen();
+  FillTheDisk();
+  Fill(1, kNavy);
+  Close();
+  Tap("No");
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::none);
+  EXPECT_TRUE(IsRunning());
+  EXPECT_FALSE(HasAskedToQuit());
+}
+
+// As a window that is closed while it is minimised.
+TEST_F(SavingJourney, AClosingThatAsksFromTheBackgroundBringsTheAppToTheFront) {
+  LaunchAndOpen();
+  FillTheDisk();
+  Fill(1, kNavy);
+  Pause();
+  Close();
+  ASSERT_TRUE(IsRunning());
+  EXPECT_FALSE(Application::IsPaused());
+  Wait(1);
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("Yes");
+  EXPECT_TRUE(HasAskedToQuit());
 }
 
 TEST_F(SavingJourney, ClosingOnceThereIsRoomAgainKeepsTheDrawing) {

@@ -15,8 +15,6 @@
 namespace coloring {
 namespace {
 
-constexpr int kTouchFrames = 2;
-
 std::int64_t Microseconds(double seconds) { return std::llround(seconds * 1e6); }
 
 std::shared_ptr<Keyboard> OpenKeyboard() {

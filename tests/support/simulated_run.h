@@ -21,6 +21,9 @@ class SimulatedRun {
  public:
   static constexpr int kFramesPerSecond = 60;
 
+  // That a finger stays down in a tap, and that runs after it is lifted.
+  static constexpr int kTouchFrames = 2;
+
   SimulatedRun();
   virtual ~SimulatedRun();
 

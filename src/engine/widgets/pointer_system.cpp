@@ -122,8 +122,7 @@ class Gesture {
   }
 
   bool IsOverPressedNode() const {
-    return _pressed.GetNode() &&
-           Handlers<PressHandler>::Nearest(PointerSystem::Raycast(_event.position)).GetNode() == _pressed.GetNode();
+    return _pressed.GetNode() && PointerSystem::PressTaker(_event.position) == _pressed.GetNode();
   }
 
   PointerEvent _event;
@@ -137,6 +136,8 @@ PerRun<std::map<int, Gesture>> gestures;
 PerRun<int> dragThreshold{10};
 
 }  // namespace
+
+Node* PointerSystem::PressTaker(glm::vec2 point) { return Handlers<PressHandler>::Nearest(Raycast(point)).GetNode(); }
 
 int PointerSystem::DragThreshold() { return *dragThreshold; }
 

@@ -17,6 +17,11 @@ class PointerSystem {
   // The first of those, or null.
   static Node* Raycast(glm::vec2 point);
 
+  // The node whose press handlers a finger at that point presses, and whose click it is if the finger is still there
+  // as it lifts: the first hit, or the nearest of its parents with an enabled handler. Null if no handler would hear
+  // it.
+  static Node* PressTaker(glm::vec2 point);
+
   // The pixels that a finger moves before its press becomes a drag.
   static int DragThreshold();
   static void SetDragThreshold(int pixels);

@@ -16,6 +16,7 @@
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/host_error.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/resource_folder.h"
 #include "platform/desktop/window/frame_loop.h"
 #include "platform/desktop/window/window.h"

@@ -3,8 +3,6 @@
 #include <SDL_events.h>
 
 #include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -13,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/gfx/renderer.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/window/window.h"
 
 namespace coloring {
@@ -30,23 +29,12 @@ constexpr auto kDoze = 100ms;
 // A signal does not end a wait for events, so a paused app looks this often.
 constexpr int kPausedWaitMilliseconds = 200;
 
-// Process-wide, as signals are.
-std::atomic<bool> isQuitSignalled = false;
-
-void OnQuitSignal(int /*signal*/) { isQuitSignalled = true; }
-
 steady_clock::duration FramePeriod() {
   const int rate = Application::TargetFrameRate();
   return steady_clock::duration(1s) / (rate > 0 ? rate : kDefaultFrameRate);
 }
 
 }  // namespace
-
-void CatchQuitSignals() {
-  std::signal(SIGINT, OnQuitSignal);
-  std::signal(SIGTERM, OnQuitSignal);
-  if (std::signal(SIGHUP, OnQuitSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);  // Started by nohup.
-}
 
 void FrameLoop::Run() {
   try {
@@ -61,7 +49,7 @@ void FrameLoop::Run() {
 void FrameLoop::RunFrames() {
   while (!Application::WantsToQuit()) {
     TakeEvents();
-    if (_isClosed || isQuitSignalled) return;
+    if (_isClosed || IsQuitSignalled()) return;
     if (_services.PollNotifications()) _window.BringToFront();
     if (Application::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);

@@ -13,9 +13,6 @@ class DesktopServices;
 class Engine;
 class Window;
 
-// From now on these signals end a frame loop, as closing its window does.
-void CatchQuitSignals();
-
 class FrameLoop {
  public:
   FrameLoop(Window& window, Engine& engine, DesktopServices& services)
