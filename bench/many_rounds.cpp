@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -12,6 +14,8 @@ namespace {
 // the whole page, which the canvas keeps until the next drawing opens, or the driver's copy of one that it frees late.
 // So each end counts the least of a few rounds: a leak raises them all.
 constexpr int kRoundsPerReading = 5;
+constexpr int kEarlyRound = 10;  // Where the growth is counted from.
+constexpr int kLastRound = 100;
 
 void ColorAndLeave(BenchApp& app, int round) {
   const std::vector<glm::ivec2> regions = Regions();
@@ -26,15 +30,18 @@ const Scenario kManyRounds("ManyRounds", [](Figures& figures) {
   BenchApp app;
   app.Launch();
   OpenPage(app, "owl");
-  double afterTen = std::numeric_limits<double>::max();
-  double afterHundred = afterTen;
-  for (int round = 1; round <= 100; ++round) {
+  double early = std::numeric_limits<double>::max();
+  double late = early;
+  for (int round = 1; round <= kLastRound; ++round) {
     if (round > 1) OpenNewestDrawing(app);
     ColorAndLeave(app, round);
-    if (round > 10 - kRoundsPerReading && round <= 10) afterTen = std::min(afterTen, HeldMegabytes());
-    if (round > 100 - kRoundsPerReading) afterHundred = std::min(afterHundred, HeldMegabytes());
+    if (round > kEarlyRound - kRoundsPerReading && round <= kEarlyRound) early = std::min(early, HeldMegabytes());
+    if (round > kLastRound - kRoundsPerReading) late = std::min(late, HeldMegabytes());
   }
-  figures.Add("memory growth from round 10 to 100 of open, colour, save", afterHundred - afterTen, 10, "MB");
+  figures.Add(
+      fmt::format("memory growth from rounds {}-{} to {}-{} of open, colour, save", kEarlyRound - kRoundsPerReading + 1,
+                  kEarlyRound, kLastRound - kRoundsPerReading + 1, kLastRound),
+      late - early, 10, "MB");
 });
 
 }  // namespace

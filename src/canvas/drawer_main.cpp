@@ -173,8 +173,13 @@ bool DrawerMain::pointerOverBottomGui() {
 
 // ---- What the canvas holds
 
+void DrawerMain::SetContents(Contents contents) {
+  _contents = contents;
+  AnnounceWhetherHoldsChanges();
+}
+
 void DrawerMain::MarkStored() {
-  _contents = {.isClear = false, .needsSaving = false};
+  SetContents({.isClear = false, .needsSaving = false});
   _contentsWithAllUndone = {.isClear = false, .needsSaving = !_undoStack.IsEmpty()};
 }
 
@@ -215,7 +220,8 @@ void DrawerMain::ClearObjects() {
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->ClearObjects();
   clearUndoStack();
   for (const auto layer : {sorting_layer::kBackground, sorting_layer::kStamps}) _sortingOrder[std::string(layer)] = 0;
-  _contents = _contentsWithAllUndone = {};
+  _contentsWithAllUndone = {};
+  SetContents({});
 }
 
 void DrawerMain::HandleScreenChanged(ScreenName from, ScreenName to) {
@@ -239,7 +245,7 @@ void DrawerMain::UndoLastDraw() {
   AnalyticsHandler::LogDefaultActivityEvent(LogType::UndoDrawingAction);
   DeselectStampAndText();
   if (_undoStack.IsEmpty()) {
-    _contents = _contentsWithAllUndone;
+    SetContents(_contentsWithAllUndone);
     return Log::Info("UndoStack.Count == 0");
   }
 
@@ -247,7 +253,7 @@ void DrawerMain::UndoLastDraw() {
   TakeBackNewest();
   AnnounceWhetherUndoable();
   if (!_undoStack.IsEmpty()) return;
-  _contents = _contentsWithAllUndone;
+  SetContents(_contentsWithAllUndone);
   if (MandalaBoard* mandala = MandalaBoard::Find()) mandala->SetOkButtonStatus(false);
 }
 
@@ -296,6 +302,12 @@ void DrawerMain::DropOldestUndoSteps(int count) {
 
 void DrawerMain::AnnounceWhetherUndoable() {
   if (std::exchange(_canUndo, !_undoStack.IsEmpty()) != _canUndo) OnCanUndoChange.Raise(_canUndo);
+  AnnounceWhetherHoldsChanges();
+}
+
+void DrawerMain::AnnounceWhetherHoldsChanges() {
+  const bool holdsChanges = _canUndo || _contents.needsSaving;
+  if (std::exchange(_holdsChanges, holdsChanges) != holdsChanges) OnHoldsChangesChange.Raise(holdsChanges);
 }
 
 }  // namespace coloring

@@ -34,7 +34,8 @@ class DrawerMain : public Singleton<DrawerMain> {
   static inline StaticEvent<> OnMultiFingerInputStarted;
   static inline StaticEvent<> OnFingerUpAfterDrawing;
   static inline StaticEvent<> OnAddToUndoStack;
-  static inline StaticEvent<bool> OnCanUndoChange;  // Whether the history holds anything, whenever that changes.
+  static inline StaticEvent<bool> OnCanUndoChange;       // Whether the history holds anything, whenever that changes.
+  static inline StaticEvent<bool> OnHoldsChangesChange;  // Whether there is anything to undo or unsaved.
   static inline StaticEvent<> OnUndoDrawingAction;
   static inline StaticEvent<> OnClearColoringPage;
 
@@ -95,11 +96,13 @@ class DrawerMain : public Singleton<DrawerMain> {
   bool BoolCanvasClear() const { return _contents.isClear; }
   bool BoolSaveNecessary() const { return _contents.needsSaving; }
   Contents CurrentContents() const { return _contents; }
-  void MarkChanged() { _contents = {.isClear = false, .needsSaving = true}; }
+  // Something to undo or something unsaved: what there is to finish.
+  bool HoldsChanges() const { return _holdsChanges; }
+  void MarkChanged() { SetContents({.isClear = false, .needsSaving = true}); }
   // The changes are not to be stored: the user declined them, or they went into a created mandala instead.
-  void DiscardChanges() { _contents.needsSaving = false; }
+  void DiscardChanges() { SetContents({.isClear = _contents.isClear, .needsSaving = false}); }
   // For a stroke that was taken back: the canvas holds again what it held before.
-  void RestoreContents(Contents contents) { _contents = contents; }
+  void RestoreContents(Contents contents) { SetContents(contents); }
 
   // These also decide what the two flags say once everything has been undone.
   void MarkStored();     // The canvas is a drawing as it lies on disk: just saved, or just reopened.
@@ -143,7 +146,9 @@ class DrawerMain : public Singleton<DrawerMain> {
   void HandleScreenChanged(ScreenName from, ScreenName to);
   void TakeBackNewest();  // With the record beneath, where the two are one stroke.
   void UndoSymmetryLines(const SymmetryLines& lines);
+  void SetContents(Contents contents);
   void AnnounceWhetherUndoable();
+  void AnnounceWhetherHoldsChanges();
 
   Config _config;
   std::unique_ptr<TouchArbiter> _touches;
@@ -159,6 +164,7 @@ class DrawerMain : public Singleton<DrawerMain> {
 
   UndoHistory _undoStack;
   bool _canUndo = false;
+  bool _holdsChanges = false;
   Contents _contents;
   Contents _contentsWithAllUndone;
 };

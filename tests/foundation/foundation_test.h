@@ -35,7 +35,11 @@ class FoundationTest : public PlatformTest {
     Wait(0.5);
   }
 
-  void Reinstall() { preferences.DeleteAll(); }
+  // The data folder goes, and with it what the remote configuration service kept.
+  void Reinstall() {
+    preferences.DeleteAll();
+    remoteConfig.SetActiveValues({});
+  }
 
   void ForgetEvents() {
     appAnalytics.events.clear();

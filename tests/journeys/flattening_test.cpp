@@ -36,6 +36,7 @@ TEST_F(FlatteningJourney, ChangesNothingOnThePageAndUndoGoesBackToIt) {
   EXPECT_TRUE(PagePicture() == after99);
   Undo(*this, 24);
   EXPECT_FALSE(IsShown("Undo")) << "what was flattened is there for good";
+  EXPECT_TRUE(IsShown("Ok")) << "and can be finished";
   EXPECT_TRUE(PagePicture() == after75);
   EXPECT_TRUE(Canvas().BoolSaveNecessary());
   EXPECT_FALSE(Canvas().BoolCanvasClear());

@@ -73,7 +73,7 @@ void SplashLoader::Hide() {
   Log::Info("Startup: the splash no longer listens for remote settings");
   OnSplashLoaderHide.Raise();
   Log::Info("Startup: the splash has raised its hide event");
-  // Only now has the analytics facade its mode, without which the events would be dropped.
+  // By now the analytics facade knows its mode, which decides whether these go out; no later start reports them.
   ReportFirstRetrieval();
   AnalyticsHandler::LogDefaultActivityEvent(LogType::AppStart);
   if (_config.image) _config.image->SetSprite({});

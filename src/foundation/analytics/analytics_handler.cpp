@@ -1,5 +1,6 @@
 #include "foundation/analytics/analytics_handler.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/application.h"
@@ -24,21 +25,29 @@ constexpr float kAllReadyPollSeconds = 0.3f;
 constexpr int kFirstResumableFrame = 10;
 constexpr int kSmallScreenHeight = 800;
 
-// A default event that waits for the backends to start.
+// A default event that waits for the mode to be known or for the backends to start.
 struct LogEventData {
   LogType Activity;
   std::string Parameter;
   std::optional<std::string> ParamStringValue;
   int ParamIntValue;
+  std::string SentKey;  // Stored once the event has gone out; empty for most.
 };
 
 PerRun<std::deque<LogEventData>> backlog;
 
+void Send(const LogEventData& event) {
+  AnalyticsHandler::PushDefaultActivityEventsToServers(event.Activity, event.Parameter, event.ParamStringValue,
+                                                       event.ParamIntValue);
+  if (!event.SentKey.empty()) Preferences::Get().SetInt(event.SentKey, 1);
+}
+
 void ProcessLogDefaultEventsBacklog() {
-  for (const LogEventData& event : std::exchange(*backlog, {})) {
-    AnalyticsHandler::PushDefaultActivityEventsToServers(event.Activity, event.Parameter, event.ParamStringValue,
-                                                         event.ParamIntValue);
-  }
+  for (const LogEventData& event : std::exchange(*backlog, {})) Send(event);
+}
+
+bool IsWaiting(std::string_view sentKey) {
+  return std::ranges::any_of(*backlog, [sentKey](const LogEventData& event) { return event.SentKey == sentKey; });
 }
 
 void LogFirstSession() {
@@ -109,15 +118,28 @@ void AnalyticsHandler::SetAnalyticsMode() {
   } else {
     *_analyticMode = Contains(mode, "max") ? AnalyticMode::Max : AnalyticMode::Off;
   }
+  // All that waits was logged before the mode was known. Once queued in Max mode, events go out whatever comes later.
+  if (!std::exchange(*_isModeKnown, true) && Mode() != AnalyticMode::Max) backlog->clear();
 }
 
 void AnalyticsHandler::LogDefaultActivityEvent(LogType activity, std::string_view parameter,
                                                std::optional<std::string_view> paramStringValue, int paramIntValue) {
-  if (Mode() != AnalyticMode::Max) return;
-  if (AllSDKsFinishedInitialization()) {
-    PushDefaultActivityEventsToServers(activity, parameter, paramStringValue, paramIntValue);
+  LogDefaultActivityEventOnce({}, activity, parameter, paramStringValue, paramIntValue);
+}
+
+void AnalyticsHandler::LogDefaultActivityEventOnce(std::string_view sentKey, LogType activity,
+                                                   std::string_view parameter,
+                                                   std::optional<std::string_view> paramStringValue,
+                                                   int paramIntValue) {
+  if (*_isModeKnown && Mode() != AnalyticMode::Max) return;
+  if (!sentKey.empty() && (Preferences::Get().HasKey(sentKey) || IsWaiting(sentKey))) return;
+  LogEventData event{activity, std::string(parameter), std::optional<std::string>(paramStringValue), paramIntValue,
+                     std::string(sentKey)};
+  // Behind those that wait, in the order they were logged.
+  if (*_isModeKnown && AllSDKsFinishedInitialization() && backlog->empty()) {
+    Send(event);
   } else if (backlog->size() < kMaxQueuedEvents) {
-    backlog->push_back({activity, std::string(parameter), std::optional<std::string>(paramStringValue), paramIntValue});
+    backlog->push_back(std::move(event));
   }
 }
 

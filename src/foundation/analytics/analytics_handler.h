@@ -20,18 +20,24 @@ class AnalyticsHandler : public Component {
   static constexpr bool AnalyticsTurnedON = true;
   static constexpr int kNoNumber = -9999;
 
-  // While the backends start. Later events are dropped: those of the start say the most.
+  // While the mode is not yet known or the backends start. Later events are dropped: those of the start say the most.
   static constexpr std::size_t kMaxQueuedEvents = 500;
 
   // At most once per run, when the analytics service is ready.
   static inline StaticEvent<> OnAnalyticsBackendInitialized;
 
-  // ---- Events, sent in Max mode only
+  // ---- Events, sent in Max mode only. One logged before the mode is known waits for it.
 
   // A parameter that has neither a text nor a number is sent as "Yes".
   static void LogDefaultActivityEvent(LogType activity, std::string_view parameter = {},
                                       std::optional<std::string_view> paramStringValue = {},
                                       int paramIntValue = kNoNumber);
+
+  // Once per install: the preference `sentKey` is stored as the event goes out, so that one that is dropped is
+  // logged again in a later run.
+  static void LogDefaultActivityEventOnce(std::string_view sentKey, LogType activity, std::string_view parameter = {},
+                                          std::optional<std::string_view> paramStringValue = {},
+                                          int paramIntValue = kNoNumber);
 
   // LogAction(action_category::kColoring, "Undo click")
   static void LogAction(std::string_view category, std::string_view action) {
@@ -94,6 +100,7 @@ class AnalyticsHandler : public Component {
   void CheckIfInternetDisabled();
 
   static inline PerRun<AnalyticMode> _analyticMode{AnalyticMode::Off};
+  static inline PerRun<bool> _isModeKnown;
   static inline PerRun<UserColoringInformation> _usage;
   TaskHandle _offlineTracker;
 };

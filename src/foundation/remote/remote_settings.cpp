@@ -8,7 +8,6 @@
 #include "foundation/settings/ab_test.h"
 #include "foundation/settings/app_settings.h"
 #include "foundation/settings/preference_keys.h"
-#include "platform/preferences.h"
 #include "platform/remote_config.h"
 
 namespace coloring {
@@ -69,7 +68,9 @@ void RemoteSettings::OnFocus(bool hasFocus) {
 }
 
 void RemoteSettings::InitializeRemoteSettings() {
-  if (Preferences::Get().HasKey(pref::kFirstFirebaseConfigFetched)) LoadRemoteToLiveSettings();
+  // The service keeps what an earlier run activated. The first fetch's flag is no sign of that: it is stored only once
+  // that fetch has been reported.
+  if (!RemoteConfig::Get().Keys().empty()) LoadRemoteToLiveSettings();
   FetchDataAsync();
 }
 
@@ -99,10 +100,8 @@ void RemoteSettings::FetchComplete() {
   RemoteConfig::Get().ActivateFetched();
   _isDataRetrievedFromRemote = true;
   LoadRemoteToLiveSettings();
-  if (!Preferences::Get().HasKey(pref::kFirstFirebaseConfigFetched)) {
-    Preferences::Get().SetInt(pref::kFirstFirebaseConfigFetched, 1);
-    AnalyticsHandler::LogDefaultActivityEvent(LogType::FirstFirebaseConfigFetched, "Success");
-  }
+  AnalyticsHandler::LogDefaultActivityEventOnce(pref::kFirstFirebaseConfigFetched, LogType::FirstFirebaseConfigFetched,
+                                                "Success");
   AnalyticsHandler::LogDefaultActivityEvent(LogType::ADS_InterstitialMode, Settings().interstitial_mode);
 }
 

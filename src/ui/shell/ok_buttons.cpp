@@ -13,8 +13,8 @@ void FollowWhetherOkApplies(Component& owner, const std::function<void(bool)>& l
     if (to == ScreenType::canvas || to == ScreenType::MandalCreator) listener(false);
   });
   // Not on a touch: one that a second finger cuts short, or that misses, has changed nothing.
-  DrawerMain::OnCanUndoChange.Subscribe(&owner, [listener](bool canUndo) {
-    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) listener(canUndo);
+  DrawerMain::OnHoldsChangesChange.Subscribe(&owner, [listener](bool holdsChanges) {
+    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) listener(holdsChanges);
   });
   // A started line is nothing to make a page of yet.
   MandalaCreator::OnCreatedMandalaReadyForColoring.Subscribe(&owner, listener);
@@ -42,7 +42,7 @@ void HomeOKView::setOkButtonActive(bool status) {
 
 void OKButtonView::OnStart() {
   setOkButtonActive(false);
-  DrawerMain::OnCanUndoChange.Subscribe(this, &OKButtonView::setOkButtonActive);
+  DrawerMain::OnHoldsChangesChange.Subscribe(this, &OKButtonView::setOkButtonActive);
 }
 
 void OKButtonView::handleClick() const {

@@ -10,8 +10,8 @@ namespace coloring {
 
 class UI2020MainController;
 
-// Not on arriving at the canvas; then while the drawing has something to undo; in the creator, while a mandala is
-// ready.
+// Not on arriving at the canvas; then while the drawing has something to undo or something unsaved; in the creator,
+// while a mandala is ready.
 void FollowWhetherOkApplies(Component& owner, const std::function<void(bool applies)>& listener);
 
 // Home and OK as one group, which gives way to the finish screen's buttons.
@@ -37,7 +37,7 @@ class HomeOKView : public Component {
   bool _isOKButtonActive = false;
 };
 
-// An OK of its own, which always leads to the finish, and is lit while the drawing has something to undo.
+// An OK of its own, which always leads to the finish, and is lit while the drawing has something to undo or unsaved.
 class OKButtonView : public Component {
  public:
   explicit OKButtonView(Handle<Node> activeIndicator) : _activeIndicator(std::move(activeIndicator)) {}

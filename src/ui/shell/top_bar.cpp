@@ -20,7 +20,7 @@ void TopBarView::ShowGuiMode() {
   const GUIMode mode = UI2020MainController::ActiveGuiMode();
   _config.HomeButton->SetActive(mode != GUIMode::ShareOnFinish);
   _config.BackButton->SetActive(mode == GUIMode::ShareOnFinish);
-  showOkButton(mode == GUIMode::Coloring && !DrawerMain::Instance()->UndoStack().IsEmpty());
+  showOkButton(mode == GUIMode::Coloring && DrawerMain::Instance()->HoldsChanges());
 }
 
 void TopBarController::HomeButtonClicked() {

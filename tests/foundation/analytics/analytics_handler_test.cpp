@@ -57,7 +57,7 @@ TEST_F(Analytics, EventsWaitForTheBackendsInOrderAndWithinABound) {
   remoteConfig.outcome = FetchStatus::Failed;
   preferences.SetInt("AnalyticsFirstSessionSent", 1);
   LaunchAndSettle();
-  AnalyticsHandler::LogDefaultActivityEvent(LogType::OpenPopup);  // The mode is still Off.
+  AnalyticsHandler::LogDefaultActivityEvent(LogType::OpenPopup);  // Before the mode is known.
   Splash::OnSplashLoaderHide.Raise();
   AnalyticsHandler::LogDefaultActivityEvent(LogType::AppStart);
   for (int i = 0; i < 1000; ++i) AnalyticsHandler::LogAction(action_category::kColoring, std::to_string(i));
@@ -68,8 +68,9 @@ TEST_F(Analytics, EventsWaitForTheBackendsInOrderAndWithinABound) {
   Wait(0.5);
   EXPECT_EQ(AnalyticsHandler::Mode(), AnalyticMode::Off);
   ASSERT_EQ(socialAnalytics.events.size(), AnalyticsHandler::kMaxQueuedEvents);
-  EXPECT_EQ(appAnalytics.events[0].name, "AppStart");
-  EXPECT_EQ(appAnalytics.events[2].Parameter("Coloring"), AnalyticsValue("1"));
+  EXPECT_EQ(appAnalytics.events[0].name, "OpenPopup");
+  EXPECT_EQ(appAnalytics.events[1].name, "AppStart");
+  EXPECT_EQ(appAnalytics.events[3].Parameter("Coloring"), AnalyticsValue("1"));
 }
 
 TEST_F(Analytics, ABackendThatFailedOrIsNotNamedGetsNothing) {
@@ -82,7 +83,7 @@ TEST_F(Analytics, ABackendThatFailedOrIsNotNamedGetsNothing) {
   remoteConfig.served = {{"analytics_services", " FireBase"}};
   LaunchAndSettle();
   AnalyticsHandler::LogDefaultActivityEvent(LogType::AppStart);
-  EXPECT_THAT(appAnalytics.Names(), ElementsAre("AppStart"));
+  EXPECT_THAT(appAnalytics.Names(), ElementsAre("FirstFirebaseConfigFetched", "ADS_InterstitialMode", "AppStart"));
   EXPECT_THAT(socialAnalytics.events, IsEmpty());
   EXPECT_EQ(appAnalytics.userProperties["InstallationDay"], "Friday");
   EXPECT_EQ(appAnalytics.userProperties["DeviceSize"], "5");

@@ -47,6 +47,15 @@ TEST_F(Remote, ALaterRunAppliesTheKeptValuesAndThenTheFreshOnes) {
   EXPECT_THAT(appAnalytics.Names(), ElementsAre("ADS_InterstitialMode"));
 }
 
+TEST_F(Remote, AnInstallThatReportsNothingStillStartsWithTheKeptValues) {
+  remoteConfig.served = {{"max_zoomfactor", "9"}, {"analytics_mode", "off"}};
+  LaunchAndSettle();
+  EXPECT_FALSE(preferences.HasKey("FirstFirebaseConfigFetched")) << "the first fetch has not been reported";
+
+  LaunchAndSettle();
+  EXPECT_THAT(retrieved, ElementsAre(Retrieval(true, 9), Retrieval(false, 9)));
+}
+
 TEST_F(Remote, AFailedFetchChangesNothingUntilFocusReturnsAfterTheStart) {
   for (const FetchStatus failure : {FetchStatus::Failed, FetchStatus::Throttled, FetchStatus::Pending}) {
     Reinstall();

@@ -99,6 +99,22 @@ TEST_F(Leaving, YesSavesAndTheNextPageStartsWithoutOkAndUndo) {
   EXPECT_FALSE(IsShown("Undo"));
 }
 
+TEST_F(Leaving, OkStaysWhileTheDrawingDiffersFromWhatIsSavedThoughNothingIsLeftToUndo) {
+  StartColoring();
+  Pause();  // Saved with the fill, which can still be undone.
+  Resume();
+  Undo(*this);
+  EXPECT_FALSE(IsShown("Undo"));
+  EXPECT_TRUE(IsShown("Ok")) << "what is saved still holds the fill";
+  TapAndLetSlide(*this, "Ok");
+  EXPECT_TRUE(IsFinished());
+  Tap("Home");
+  EXPECT_EQ(DrawingsOnceHome(), 1);
+
+  OpenNewestDrawing(*this);
+  EXPECT_FALSE(IsShown("Ok") || IsShown("Undo")) << "a drawing as it lies on disk has nothing to finish";
+}
+
 TEST_F(Leaving, TheQuestionCanBeDismissedAndNoDiscards) {
   StartColoring();
   TapAndLetSlide(*this, "Home");
