@@ -183,7 +183,9 @@ void WindowManager::CloseForAnotherApp() {
 }
 
 void WindowManager::QuitApplication() {
-  if (std::exchange(_quittingApp, true)) return;
+  // As closing the window: what is not written is named first, and "Close anyway" quits in place of this.
+  if (_quittingApp || !Application::MayClose()) return;
+  _quittingApp = true;
   Log::Info("Quit Application");
   LocalNotificationManager::Instance()->SetLocalNotifications();
   Preferences::Get().Save();
