@@ -321,6 +321,35 @@ TEST_F(MandalaJourney, LinesLeftInTheCreatorWhenTheAppEndsAreADesignAtTheNextSta
   EXPECT_EQ(ShownTiles().size(), 2);
 }
 
+TEST_F(MandalaJourney, APowerCutWhileTheLinesAreKeptLeavesTheWholeDesignOrNone) {
+  const std::filesystem::path designs = std::filesystem::path(dataFolder.Path()) / "createdMandala";
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    Draw(HalfPetal());
+    files.FailChangesFrom(operation);
+    Pause();
+    const bool wasHit = files.FailureCount() > 0;
+    Quit();
+    files.StopFailing();
+    Launch();
+
+    EXPECT_LE(SavedMandalas().size(), 1u);  // Each decodes whole.
+    std::vector<std::string> leftAside;
+    for (const auto& entry : std::filesystem::directory_iterator(designs)) {
+      if (entry.path().extension() != ".png") leftAside.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(leftAside, testing::IsEmpty());
+    if (!wasHit) {
+      EXPECT_GT(operation, 2);
+      break;
+    }
+    Quit();
+    std::filesystem::remove_all(designs);
+    Launch();
+    OpenCreator(*this);
+  }
+}
+
 TEST_F(MandalaJourney, LinesThatCannotBeWrittenMakeTheCloseAskAndAreNamedIfTheUserLetsThemGo) {
   Draw(HalfPetal());
   files.FailChangesFrom(1);
