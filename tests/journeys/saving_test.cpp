@@ -21,6 +21,7 @@
 #include "support/log_capture.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "ui/navigation/window_manager.h"
 #include "ui/shell/ui2020_main_controller.h"
 
 namespace coloring {
@@ -389,9 +390,16 @@ void ComeBackToTheExitPromotion(AppHarness& app) {
   app.Wait(1);
 }
 
+// The screen keeps its size for the whole run here, so the quit that a change of it makes is called for.
+void ResumeOnAScreenOfAnotherSize(AppHarness& app) {
+  WindowManager::instance()->QuitApplication();
+  app.Wait(1);
+}
+
 constexpr const char* kExitPromotion = R"({"popup_at_app_close": "Review"})";
 constexpr WayOut kWaysOut[] = {
     {"TheBackKeyOnTheIndex", "{}", BackOnTheIndex},
+    {"TheQuitAfterAScreenSizeChange", "{}", ResumeOnAScreenOfAnotherSize},
     {"DecliningTheExitPromotion", kExitPromotion, DeclineTheExitPromotion},
     {"ComingBackToTheExitPromotion", kExitPromotion, ComeBackToTheExitPromotion},
 };
