@@ -267,7 +267,7 @@ std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { ret
 
 void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) {
   Collaborators& parts = *Instance()->_parts;
-  parts.saver.Forget(fullPath);
+  parts.saver.Forget(fullPath);  // A drawing that the user deletes is no lost work.
   parts.store.Delete(fullPath);
 }
 

@@ -183,7 +183,7 @@ void WindowManager::CloseForAnotherApp() {
 }
 
 void WindowManager::QuitApplication() {
-  // As closing the window: what is not written is named first, and "Close anyway" quits in place of this.
+  // As closing the window: while something is not written the guard asks first, and its "Close anyway" ends the run.
   if (_quittingApp || !Application::MayClose()) return;
   _quittingApp = true;
   Log::Info("Quit Application");
