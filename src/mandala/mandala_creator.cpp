@@ -135,6 +135,7 @@ void MandalaCreator::addLineToUndoStackBeforeAddingPoints(std::string baseLineNa
 }
 
 void MandalaCreator::registerNewMandalaLines(std::span<const Handle<VectorLine>> lines) {
+  _linesAreADesign = false;
   for (const Handle<VectorLine>& line : lines) _allMandalaLines.push_back({line, line->Width()});
 }
 
@@ -162,10 +163,16 @@ void MandalaCreator::ClearObjects() {
   for (const std::string_view name : drawer_node::kAll) FindDrawer(name).ClearObjects();
   _grid.Clear();
   _allMandalaLines.clear();
+  _linesAreADesign = false;
   SetOkButtonStatus(false);
 }
 
 // ---- Snapping
+
+void MandalaCreator::undoLastLinePoints(int undoPointer) {
+  _linesAreADesign = false;
+  _grid.Undo(undoPointer);
+}
 
 void MandalaCreator::CreateAllPointsInLines() {
   _grid = SnapGrid(Coloring::Instance()->CurrentDrawing()->DrawingSizeInt);

@@ -13,6 +13,7 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/singleton.h"
+#include "foundation/ports/creator_lines.h"
 #include "mandala/snap_grid.h"
 
 namespace coloring {
@@ -32,7 +33,7 @@ inline constexpr std::string_view kMirrored = "MirroredDrawer";
 inline constexpr std::array kAll{kFreehand, kStraightLine, kEllipse, kTriangle, kDiamond, kMirrored};
 }  // namespace drawer_node
 
-class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
+class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard, public CreatorLines {
  public:
   static constexpr int kDefaultNumberOfSegments = 16;
   static constexpr std::string_view kEndCap = "RoundedEnd_Creator";
@@ -98,7 +99,7 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
   void CreateAllPointsInLines() override;
   void adLinePoints(std::span<const glm::vec2> points);
   void adLinePoints(std::span<const glm::vec2> points, int startIndex, int endIndex);
-  void undoLastLinePoints(int undoPointer) override { _grid.Undo(undoPointer); }
+  void undoLastLinePoints(int undoPointer) override;
 
   // The source itself if no line is near.
   glm::vec2 NearestLinePointInDirection(glm::vec2 sourcePointinRotationSpace, glm::vec2 direction) const;
@@ -107,12 +108,14 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
   glm::vec2 CanvasToRotationSpace(glm::vec2 point) const { return _grid.CanvasToRotationSpace(point); }
 
   // ---- Leaving. If the mandala cannot be saved, the user is told so and stays, with the lines. While the app is
-  // paused, or closing, the lines are a created mandala on disk as well, and so survive a kill.
+  // paused, or ending, the lines are a created mandala on disk as well, and so survive a kill.
 
   void BtnCreateMandalaColoringPage();
   void handleHomeButtonWhenCreating();
   void handleYesButtonOnSavePopup();
   void handleNoButtonOnSavePopup();
+
+  bool KeepAsADesign() override;
 
  private:
   struct RegisteredLine {
@@ -122,10 +125,7 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
 
   void OnStart() override;
   void OnPause(bool isPaused) override;
-  void OnQuit() override;
   bool HasLinesToKeep() const;
-  // True once the lines are a created mandala on disk.
-  bool KeepLinesWhileAway();
 
   void SelectDrawer(std::string_view nodeName, std::string_view analyticsLabel);
   void ScaleAllLineWidths(float factor);
@@ -145,8 +145,10 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard {
   SnapGrid _grid;
   int _distanceForLineSnap = 0;
 
-  // The created mandala that holds the lines while the app is away; empty while there is none.
-  std::string _keptWhileAway;
+  // Yes or OK has made a design of the lines as they are; any change to them ends that.
+  bool _linesAreADesign = false;
+  // The design that holds the lines in case the run ends before the user decides on them; empty while there is none.
+  std::string _stopgapDesign;
 };
 
 }  // namespace coloring

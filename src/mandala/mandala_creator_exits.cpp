@@ -3,8 +3,6 @@
 #include "canvas/drawer_main.h"
 #include "canvas/zoom_controller.h"
 #include "catalogue/init_coloringpage_index.h"
-#include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "foundation/model/category_model.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/popup_layer.h"
@@ -37,6 +35,7 @@ void MandalaCreator::BtnCreateMandalaColoringPage() {
 
   const PagePtr page = CloseQuestionAndSave();
   if (!page) return PopupLayer::Get().ShowWait(false);
+  _linesAreADesign = true;  // The page may wait behind an ad, with the lines still here.
   OwnDesigns().SetColoringPageAsThumbnail(page);
   ShowNewMandalaInCatalogue();
   Coloring::Instance()->StartNormalColoring(page, /*tryShowInterstitial=*/true, /*shouldCheckAlreadyBusy=*/false);
@@ -49,6 +48,7 @@ void MandalaCreator::handleHomeButtonWhenCreating() {
 
 void MandalaCreator::handleYesButtonOnSavePopup() {
   if (CloseQuestionAndSave()) {
+    _linesAreADesign = true;
     Catalogue().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
     ShowNewMandalaInCatalogue();
     Navigator::Get().SwitchToPage(ScreenType::index);
@@ -62,33 +62,22 @@ void MandalaCreator::handleNoButtonOnSavePopup() {
   Navigator::Get().SwitchToPage(ScreenType::index);
 }
 
-// A paused app may be killed without another word, and closing the window pauses it first. On a return the lines are
-// still here for the user to decide on, so the copy goes: kept, it would be a second one, or one against a "No".
+// Storage keeps the lines as the app goes away, or ends. On a return they are still here for the user to decide on, so
+// the stopgap goes: kept, it would be a second design, or one against a "No".
 void MandalaCreator::OnPause(bool isPaused) {
-  if (isPaused) {
-    KeepLinesWhileAway();
-  } else if (!_keptWhileAway.empty()) {
-    SaveLoad::DeleteCreatedMandalaFile(std::exchange(_keptWhileAway, {}));
-  }
+  if (!isPaused && !_stopgapDesign.empty()) SaveLoad::DeleteCreatedMandalaFile(std::exchange(_stopgapDesign, {}));
 }
 
-// The app also ends of itself, with no pause, when the user lets a close lose a drawing; and a pause may have found no
-// room. What cannot be kept even now is lost, which the run reports as it ends.
-void MandalaCreator::OnQuit() {
-  if (KeepLinesWhileAway() || !HasLinesToKeep()) return;
-  Log::Error("MandalaCreator: the lines in the creator are lost, for they could not be written");
-  Application::ReportLostWork("the lines in the mandala creator");
+bool MandalaCreator::KeepAsADesign() {
+  if (_stopgapDesign.empty() && HasLinesToKeep()) {
+    if (SaveLoad* const storage = SaveLoad::Instance()) _stopgapDesign = storage->SaveCreatedMandalaFile();
+  }
+  return !_stopgapDesign.empty() || !HasLinesToKeep();
 }
 
 bool MandalaCreator::HasLinesToKeep() const {
-  return Navigator::Get().ActiveScreen() == ScreenType::MandalCreator && _isMandalaAvailableForColoring;
-}
-
-bool MandalaCreator::KeepLinesWhileAway() {
-  if (_keptWhileAway.empty() && HasLinesToKeep()) {
-    if (SaveLoad* const storage = SaveLoad::Instance()) _keptWhileAway = storage->SaveCreatedMandalaFile();
-  }
-  return !_keptWhileAway.empty();
+  return Navigator::Get().ActiveScreen() == ScreenType::MandalCreator && _isMandalaAvailableForColoring &&
+         !_linesAreADesign;
 }
 
 }  // namespace coloring

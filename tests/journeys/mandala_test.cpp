@@ -321,12 +321,81 @@ TEST_F(MandalaJourney, LinesLeftInTheCreatorWhenTheAppEndsAreADesignAtTheNextSta
   EXPECT_EQ(ShownTiles().size(), 2);
 }
 
-TEST_F(MandalaJourney, LinesThatCannotBeWrittenAsTheWindowClosesAreNamedAsLost) {
+TEST_F(MandalaJourney, APowerCutWhileTheLinesAreKeptLeavesTheWholeDesignOrNone) {
+  const std::filesystem::path designs = std::filesystem::path(dataFolder.Path()) / "createdMandala";
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    Draw(HalfPetal());
+    files.FailChangesFrom(operation);
+    Pause();
+    const bool wasHit = files.FailureCount() > 0;
+    Quit();
+    files.StopFailing();
+    Launch();
+
+    EXPECT_LE(SavedMandalas().size(), 1u);  // Each decodes whole.
+    std::vector<std::string> leftAside;
+    for (const auto& entry : std::filesystem::directory_iterator(designs)) {
+      if (entry.path().extension() != ".png") leftAside.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(leftAside, testing::IsEmpty());
+    if (!wasHit) {
+      EXPECT_GT(operation, 2);
+      break;
+    }
+    Quit();
+    std::filesystem::remove_all(designs);
+    Launch();
+    OpenCreator(*this);
+  }
+}
+
+TEST_F(MandalaJourney, LinesThatCannotBeWrittenMakeTheCloseAskAndAreNamedIfTheUserLetsThemGo) {
   Draw(HalfPetal());
   files.FailChangesFrom(1);
   Close();
-  ASSERT_FALSE(IsRunning());
+  ASSERT_TRUE(IsRunning());
+  Wait(1);
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("No");
+  Wait(1);
+  EXPECT_EQ(ActiveScreen(), ScreenType::MandalCreator);
+  EXPECT_TRUE(IsInked(kOnPetal));
+
+  Close();
+  Wait(1);
+  Tap("Yes");
+  Quit();
   EXPECT_THAT(LostWork(), testing::ElementsAre("the lines in the mandala creator"));
+}
+
+TEST_F(MandalaJourney, LinesKeptByOkAreNotKeptAgainWhileTheirPageWaitsBehindAnAd) {
+  for (const bool isKilledWhilePaused : {false, true}) {
+    SCOPED_TRACE(isKilledWhilePaused ? "killed in the background" : "window closed");
+    Quit();
+    SetRemoteValues(R"({"desktop_ads_folder": "SampleAds", "interstitial_mode": "before"})");
+    Launch();
+    if (IsShown("PrivacyAccept")) Tap("PrivacyAccept");
+    Wait(7);
+    SkipHours(1);
+    const std::size_t designs = SavedMandalas().size();
+    OpenCreator(*this);
+    Draw(HalfPetal());
+    Answer("Ok", "Yes");
+    ASSERT_TRUE(IsShown("AdInterstitial"));
+    ASSERT_EQ(ActiveScreen(), ScreenType::MandalCreator);
+
+    if (isKilledWhilePaused) {
+      Pause();
+      files.FailChangesFrom(1);
+      Quit();
+      files.StopFailing();
+    } else {
+      Close();
+      ASSERT_FALSE(IsRunning());
+    }
+    EXPECT_EQ(SavedMandalas().size(), designs + 1);
+  }
 }
 
 // Letting a close lose a drawing ends the run with no pause, so the lines are kept as it quits.

@@ -22,6 +22,7 @@
 #include "support/log_capture.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "ui/navigation/window_manager.h"
 #include "ui/shell/ui2020_main_controller.h"
 
 namespace coloring {
@@ -393,6 +394,77 @@ TEST_F(SavingJourney, ClosingOnceThereIsRoomAgainKeepsTheDrawing) {
   OpenNewestDrawing(*this);
   EXPECT_THAT(ColorOf(1), IsNear(kNavy, 0));
 }
+
+// The ways out that the app takes itself, from the index, each as a person brings it about.
+struct WayOut {
+  const char* name;
+  const char* remoteValues;
+  void (*take)(AppHarness& app);
+};
+
+void BackOnTheIndex(AppHarness& app) {
+  app.Back();
+  app.Wait(1);
+}
+
+void DeclineTheExitPromotion(AppHarness& app) {
+  BackOnTheIndex(app);
+  app.Tap("No");
+  app.Wait(1);
+}
+
+void ComeBackToTheExitPromotion(AppHarness& app) {
+  BackOnTheIndex(app);
+  app.Pause();
+  app.Resume();
+  app.Wait(1);
+}
+
+// The screen keeps its size for the whole run here, so the quit that a change of it makes is called for.
+void ResumeOnAScreenOfAnotherSize(AppHarness& app) {
+  WindowManager::instance()->QuitApplication();
+  app.Wait(1);
+}
+
+constexpr const char* kExitPromotion = R"({"popup_at_app_close": "Review"})";
+constexpr WayOut kWaysOut[] = {
+    {"TheBackKeyOnTheIndex", "{}", BackOnTheIndex},
+    {"TheQuitAfterAScreenSizeChange", "{}", ResumeOnAScreenOfAnotherSize},
+    {"DecliningTheExitPromotion", kExitPromotion, DeclineTheExitPromotion},
+    {"ComingBackToTheExitPromotion", kExitPromotion, ComeBackToTheExitPromotion},
+};
+
+class WayOutJourney : public SavingJourney, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(WayOutJourney, AsksFirstWhileADrawingIsNotWrittenAndNamesItIfTheUserLetsItGo) {
+  SetRemoteValues(GetParam().remoteValues);
+  LaunchAndOpen();
+  if (IsShown("PrivacyAccept")) Tap("PrivacyAccept");
+  SkipHours(1);
+  FillTheDisk();
+  Fill(1, kNavy);
+  GoHomeAndBeTold();
+
+  GetParam().take(*this);
+  ASSERT_FALSE(HasAskedToQuit());
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("No");
+  Wait(1);
+  EXPECT_FALSE(HasAskedToQuit());
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::none);
+
+  Wait(1);
+  BackOnTheIndex(*this);
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Tap("Yes");
+  Wait(1);
+  ASSERT_TRUE(HasAskedToQuit());
+  Quit();
+  EXPECT_THAT(LostWork(), testing::ElementsAre(testing::StartsWith("lotus21_")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WayOutJourney, testing::ValuesIn(kWaysOut),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Where the drawing lies that was saved first in the second that the clock then shows again.
 enum class Earlier { OnDisk, InTheFolderOfAnotherKind, KeptInMemory };

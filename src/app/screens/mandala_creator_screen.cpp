@@ -61,6 +61,7 @@ Node& BuildMandalaCreator(const CanvasStage& stage, Node& popupLayer) {
                                                       .higlightedHelperlineColor = theme::kAccent.WithAlpha(0.8f),
                                                       .passiveHelperLineColor = kGuideColor});
   MandalaBoard::Connect(creator);
+  CreatorLines::Connect(creator);
   AddQuestions(popupLayer, creator);
   return guideLines;
 }

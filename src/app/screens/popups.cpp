@@ -31,7 +31,7 @@ void AddMysteryQuestion(Node& layer) {
                kit::QuietPill("Button_later"));
 }
 
-// Yes closes the window, and the drawing that the disk had no room for is lost.
+// Yes ends the run, and what could not be written is lost.
 void AddCloseQuestion(Node& layer) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
   dialog.Heading("exclamation-triangle-fill", theme::kAccent, "Popup_title_close_unwritten");

@@ -36,12 +36,12 @@ class Application {
   static void Quit() { *_wantsToQuit = true; }
   static bool WantsToQuit() { return *_wantsToQuit; }
 
-  // Closing the window asks the guard first. False keeps the run going, for the app to ask the user, and to Quit() if
-  // that is the answer. Without a guard the window just closes.
+  // Every way out asks the guard first: closing the window, and every quit that the app makes itself. False keeps the
+  // run going, for the app to ask the user, and to Quit() if that is the answer. Without a guard the run just ends.
   static void SetCloseGuard(std::function<bool()> mayClose) { *_closeGuard = std::move(mayClose); }
   static bool MayClose() { return !*_closeGuard || (*_closeGuard)(); }
 
-  // What the run could not keep as it ended, by name. The host tells the user once the run is over, and fails.
+  // What the run could not write as it ended, by name. The host tells the user once the run is over, and fails.
   static void ReportLostWork(std::string what) { _lostWork->push_back(std::move(what)); }
   static const std::vector<std::string>& LostWork() { return *_lostWork; }
 

@@ -12,6 +12,7 @@
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_saver.h"
 #include "foundation/storage/thumbnail_cache.h"
+#include "platform/file_system.h"
 
 namespace coloring {
 namespace {
@@ -24,7 +25,8 @@ std::optional<Bitmap> WritePicture(const std::string& path) {
   CanvasCapture& canvas = CanvasCapture::Get();
   canvas.ResetZoom();
   Bitmap lines = canvas.Capture(CaptureContent::CreatedMandala);
-  // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas.
+  // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas. Written
+  // aside and moved into place, so that a kill leaves the whole design or none.
   if (!lines.IsValid() || !CorvellIO::ExportTextureToImageFormat(lines, path, ImageEncoding::PNG, 100)) {
     TellThatSavingFailed();
     return std::nullopt;
@@ -57,6 +59,17 @@ PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails)
 }
 
 bool WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).has_value(); }
+
+void RemoveUnfinishedCreatedMandalas() {
+  FileSystem& disk = FileSystem::Get();
+  const std::string folder = disk.DataFolder() + "/" + Folder();
+  const auto [entries, error] = disk.List(folder);
+  if (error) return;
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == FileKind::File && entry.name.ends_with(FileSystem::kUnfinishedSuffix))
+      disk.Remove(folder + entry.name);
+  }
+}
 
 std::vector<ListedFile> ListCreatedMandalas() {
   std::vector<ListedFile> listing;

@@ -22,4 +22,7 @@ bool WriteCreatedMandalaFile(const std::string& path);
 
 std::vector<ListedFile> ListCreatedMandalas();
 
+// What a write cut short by a kill left beside the designs: no listing shows it, so only this removes it.
+void RemoveUnfinishedCreatedMandalas();
+
 }  // namespace coloring

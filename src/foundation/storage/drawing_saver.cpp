@@ -110,6 +110,8 @@ Task DrawingSaver::SaveTotalDrawingInBackground(bool savingDueToScreenChange) {
   // A selected stamp or text records its change only as it is let go, as when the app is paused while typing.
   if (OpenPage()) CanvasCapture::Get().DeselectStampsAndTexts();
   if (!HasSomethingToSave()) {
+    // What the user let go is not lost work.
+    if (const PagePtr page = OpenPage()) _lost.erase(drawing_files::BasePath(*page));
     _busySaving = false;
     WriteAgainWhatFailed();
     co_return;
@@ -143,7 +145,10 @@ void DrawingSaver::CaptureAndFinish() {
   _busySaving = false;
   RestoreView();
   WriteAgainWhatFailed();
-  if (!page || !_savingSuccess) return TellThatSavingFailed();
+  if (!page || !_savingSuccess) {
+    if (page) _lost.insert(drawing_files::BasePath(*page));  // Not even handed to the store.
+    return TellThatSavingFailed();
+  }
 
   ListInGallery(page);
   canvas.MarkStored();
@@ -252,7 +257,14 @@ bool DrawingSaver::TakeFinishedWrites() {
   return hasFailed;
 }
 
+std::vector<std::string> DrawingSaver::Unwritten() {
+  std::set<std::string> basePaths = _lost;
+  for (std::string& kept : _store.Unwritten()) basePaths.insert(std::move(kept));
+  return {basePaths.begin(), basePaths.end()};
+}
+
 void DrawingSaver::MarkAsWritten(const std::string& basePath, bool showsAsNewest) {
+  _lost.erase(basePath);
   const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
   _neverWritten.erase(name);
   const PagePtr entry = PageCatalogue::Get().GetColoringPageByName(name);
@@ -264,14 +276,21 @@ void DrawingSaver::KeepUnwritten(const std::string& basePath) {
   const std::string name = CorvellIO::RemovePathFromFilePath(basePath);
   PageCatalogue& catalogue = PageCatalogue::Get();
   const PagePtr entry = catalogue.GetColoringPageByName(name);
+  const bool isKept = _store.IsUnwritten(basePath);
   // Not even kept, for it could not be encoded: of a new drawing nothing is left to show, of another what is on disk.
-  if (entry && !_store.IsUnwritten(basePath)) {
+  if (entry && !isKept) {
     if (_neverWritten.contains(name)) {
       catalogue.DeleteSavedDrawingFromGallery(entry);
     } else {
       entry->SetThumbnail(_thumbnails.LoadSaved(*entry));
       catalogue.SetSavedColoringPageAsThumbnail(entry);
     }
+  }
+  // After the gallery has let go of a new drawing, which the user did not.
+  if (isKept) {
+    _lost.erase(basePath);
+  } else {
+    _lost.insert(basePath);
   }
   const PagePtr open = OpenPage();
   if (open && drawing_files::BasePath(*open) == basePath && Navigator::Get().ActiveScreen() == ScreenType::canvas) {

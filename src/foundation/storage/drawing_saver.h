@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/gfx/sprite.h"
@@ -45,6 +46,12 @@ class DrawingSaver {
   // Shows, as the next frame would, what the writes that have ended mean for the gallery and the canvas. True if any
   // failed, which the caller tells.
   bool TakeFinishedWrites();
+
+  // The base paths of the drawings whose last save is not on disk, as far as the writes taken tell: kept in memory to
+  // be written again, or lost with nothing to write. A drawing leaves once a save of it is written, once a save finds
+  // that the user let its changes go, or once it is deleted.
+  std::vector<std::string> Unwritten();
+  void Forget(const std::string& basePath) { _lost.erase(basePath); }
 
   bool BusySaving() const { return _busySaving; }
   void SetBusySaving(bool busy) { _busySaving = busy; }
@@ -92,6 +99,7 @@ class DrawingSaver {
   std::deque<Write> _writes;  // Oldest first.
   TaskHandle _watch;
   std::set<std::string> _neverWritten;  // The names of new drawings of which no version is on disk yet.
+  std::set<std::string> _lost;          // Base paths whose last save failed with nothing kept to write again.
 };
 
 }  // namespace coloring

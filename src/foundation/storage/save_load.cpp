@@ -6,6 +6,7 @@
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/ports/canvas_capture.h"
+#include "foundation/ports/creator_lines.h"
 #include "foundation/ports/interstitials.h"
 #include "foundation/ports/navigator.h"
 #include "foundation/ports/page_catalogue.h"
@@ -48,7 +49,7 @@ struct SaveLoad::Collaborators {
   DrawingSaver saver;
 };
 
-SaveLoad::SaveLoad() : _parts(std::make_unique<Collaborators>(*this)) {}
+SaveLoad::SaveLoad() : _parts(std::make_unique<Collaborators>(*this)) { RemoveUnfinishedCreatedMandalas(); }
 
 SaveLoad::~SaveLoad() = default;
 
@@ -74,41 +75,55 @@ void SaveLoad::PauseThumbnailsOnTouch(bool pauses) {
 
 void SaveLoad::OnPause(bool isPaused) {
   if (!isPaused || !CanvasCapture::Find()) return;
-  _parts->saver.Hurry();
-  const Interstitials* ads = Interstitials::Find();
-  if (IsColoring() && !(ads && ads->BusyWithInterstitial())) SaveTotalDrawing(false);
-  _parts->saver.WriteAgainWhatFailed();
+  SaveAndWriteAgain(/*evenBehindAnInterstitial=*/false);
+  KeepCreatorLines();
 }
 
+// With no pause before it, when the app ends of itself; and the way home that an ad interrupted will never be finished.
 void SaveLoad::OnQuit() {
   if (!CanvasCapture::Find()) return;
-  _parts->saver.Hurry();
-  // The pause before this did not save, and the way home that the ad interrupted will never be finished.
-  const Interstitials* ads = Interstitials::Find();
-  if (IsColoring() && ads && ads->BusyWithInterstitial()) SaveTotalDrawing(false);
-  _parts->saver.WriteAgainWhatFailed();  // The last chance: what is still not written then is lost.
+  SaveAndWriteAgain(/*evenBehindAnInterstitial=*/true);
   ReportWhatIsLost();
 }
 
-// Saves as a pause does, and waits for the files, for only then is it known whether the disk had room for them. What
-// it had none for is lost by a close, so the user is asked first.
+// Saves as the app's going away does, and waits for the files, for only then is it known whether they could be written.
+// What could not be is lost by a close, so the user is asked first. The creator's lines are written last, only for a
+// close that goes ahead: written for one that is refused, they would be a second design once the user keeps them.
 bool SaveLoad::MayClose() {
   if (!CanvasCapture::Find()) return true;
-  _parts->saver.Hurry();
-  if (IsColoring()) SaveTotalDrawing(false);
-  _parts->saver.WriteAgainWhatFailed();
+  SaveAndWriteAgain(/*evenBehindAnInterstitial=*/true);
   _parts->store.WaitForWrites();
   _parts->saver.TakeFinishedWrites();  // The question says it, in place of the notice of a failed save.
-  if (_parts->store.Unwritten().empty()) return true;
+  if (_parts->saver.Unwritten().empty() && KeepCreatorLines()) return true;
   PopupLayer::Get().OpenPopup(PopupType::CloseAndLoseDrawing, {}, [] { Application::Quit(); });
   return false;
 }
 
+// Behind an interstitial the way home saves the drawing once the ad has closed, unless the app goes away for good.
+void SaveLoad::SaveAndWriteAgain(bool evenBehindAnInterstitial) {
+  _parts->saver.Hurry();
+  const Interstitials* ads = Interstitials::Find();
+  const bool isBehindAnAd = ads && ads->BusyWithInterstitial();
+  if (IsColoring() && (evenBehindAnInterstitial || !isBehindAnAd)) SaveTotalDrawing(false);
+  _parts->saver.WriteAgainWhatFailed();
+}
+
+bool SaveLoad::KeepCreatorLines() {
+  CreatorLines* lines = CreatorLines::Find();
+  return !lines || lines->KeepAsADesign();
+}
+
+// The last chance: what is still not written now is lost.
 void SaveLoad::ReportWhatIsLost() {
   _parts->store.WaitForWrites();
-  for (const std::string& basePath : _parts->store.Unwritten()) {
-    Log::Error("SaveLoad: {} is lost, for the disk had no room for it", basePath);
+  _parts->saver.TakeFinishedWrites();
+  for (const std::string& basePath : _parts->saver.Unwritten()) {
+    Log::Error("SaveLoad: {} is lost, for it could not be written", basePath);
     Application::ReportLostWork(basePath);
+  }
+  if (!KeepCreatorLines()) {
+    Log::Error("SaveLoad: the lines in the mandala creator are lost, for they could not be written");
+    Application::ReportLostWork("the lines in the mandala creator");
   }
 }
 
@@ -141,7 +156,7 @@ void SaveLoad::SetBusySaving(bool busy) { _parts->saver.SetBusySaving(busy); }
 bool SaveLoad::SavingSuccess() const { return _parts->saver.SavingSuccess(); }
 void SaveLoad::SetSavingSuccess(bool success) { _parts->saver.SetSavingSuccess(success); }
 
-// The first number not yet taken, in the folder of created mandalas.
+// A random number that no created mandala has yet, in their folder.
 std::string SaveLoad::NewCreatedMandalaPath() {
   return drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala) + getNameForCreatedMandala();
 }
@@ -253,7 +268,11 @@ std::vector<ListedFile> SaveLoad::GETSavedDrawingFileNames() { return Instance()
 
 std::vector<ListedFile> SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
 
-void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) { Instance()->_parts->store.Delete(fullPath); }
+void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) {
+  Collaborators& parts = *Instance()->_parts;
+  parts.saver.Forget(fullPath);  // A drawing that the user deletes is no lost work.
+  parts.store.Delete(fullPath);
+}
 
 void SaveLoad::RemoveAllCachedThumbnails() { CorvellIO::DeleteFiles(drawing_files::SubDirectoryCache, "*.raw"); }
 

@@ -56,8 +56,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   PagePtr SaveCreatedMandala();
   PagePtr SaveCreatedMandala(const std::string& naam);
 
-  // Only the file, which the catalogue lists from the next start on: for lines that the creator holds while the app is
-  // away. Its path without extension; empty when it could not be written, of which the user is told.
+  // Only the file, which the catalogue lists from the next start on: for lines that the creator holds when the run may
+  // end. Its path without extension; empty when it could not be written, of which the user is told.
   std::string SaveCreatedMandalaFile();
   static void DeleteCreatedMandalaFile(const std::string& naam);
 
@@ -124,6 +124,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   void OnPause(bool isPaused) override;
   void OnQuit() override;
   bool MayClose();
+  void SaveAndWriteAgain(bool evenBehindAnInterstitial);
+  static bool KeepCreatorLines();
   void ReportWhatIsLost();
   static bool IsColoring();
   static std::string NewCreatedMandalaPath();

@@ -89,7 +89,7 @@ int Run(const DesktopApp& app, const Settings& settings) {
   engine.Quit();
   const std::vector<std::string>& lost = Application::LostWork();
   if (lost.empty()) return EXIT_SUCCESS;
-  fmt::print(stderr, "{}: closed without what the disk had no room for: {}\n", app.name, fmt::join(lost, ", "));
+  fmt::print(stderr, "{}: closed without what could not be written: {}\n", app.name, fmt::join(lost, ", "));
   return EXIT_FAILURE;
 }
 

@@ -183,7 +183,9 @@ void WindowManager::CloseForAnotherApp() {
 }
 
 void WindowManager::QuitApplication() {
-  if (std::exchange(_quittingApp, true)) return;
+  // As closing the window: while something is not written the guard asks first, and its "Close anyway" ends the run.
+  if (_quittingApp || !Application::MayClose()) return;
+  _quittingApp = true;
   Log::Info("Quit Application");
   LocalNotificationManager::Instance()->SetLocalNotifications();
   Preferences::Get().Save();

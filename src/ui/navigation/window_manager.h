@@ -64,6 +64,7 @@ class WindowManager : public FoundInScene<WindowManager>, public Navigator {
 
   void OpenUrl(std::string_view url) override;
   void OpenAppStore(std::string_view packageName) override;
+  // Once, and only if the close guard lets the run end; else the guard asks the user.
   void QuitApplication();
 
   // ---- For controls

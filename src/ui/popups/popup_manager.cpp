@@ -56,8 +56,8 @@ void PopupManager::handleApplicationFocus(bool hasFocus) {
   if (!hasFocus) return;
   if (PopupPrivacyPolicy::IsConsentNeeded()) {
     _config.popupPrivacyPolicy->SetActive(true);
-  } else if (_appExitByBackButtonTried) {
-    WindowManager::instance()->QuitApplication();
+  } else if (std::exchange(_appExitByBackButtonTried, false)) {
+    WindowManager::instance()->QuitApplication();  // A refusal leaves the run as it was, not waiting to quit.
   } else if (_adClicked) {
     handlePromoPopupMoment(PromoMoment::BackFromOpenedAd);
     SetAdClicked(false);

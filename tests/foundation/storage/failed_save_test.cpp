@@ -1,5 +1,6 @@
 #include <future>
 
+#include "engine/core/application.h"
 #include "foundation/storage/drawing_reader.h"
 #include "foundation/storage/storage_test.h"
 
@@ -258,6 +259,39 @@ TEST_F(FailedSave, ADeletedDrawingIsNotWrittenLater) {
   Resume();
   RunFrames();
   EXPECT_THAT(dataFolder.Files(), IsEmpty());
+}
+
+// Nothing is kept of such a save to be written again, and the close that made it must not pass it by.
+TEST_F(FailedSave, AClosingAsksWhileTheDrawingCannotBeEncodedAndNamesItIfClosedAnyway) {
+  Open("owl");
+  Paint(kRed);
+  canvas.breaksThePaint = true;
+  EXPECT_FALSE(Application::MayClose());
+  EXPECT_EQ(popups.open, PopupType::CloseAndLoseDrawing);
+  EXPECT_TRUE(canvas.needsSaving);
+  popups.CloseAllPopups();
+
+  EXPECT_FALSE(Application::MayClose()) << "a second close asks again";
+  GetEngine().Quit();  // As "Close anyway" does.
+  EXPECT_THAT(Application::LostWork(), ElementsAre(kOwl));
+}
+
+TEST_F(FailedSave, AClosingGoesAheadOnceTheDrawingIsWrittenOrLetGo) {
+  for (const bool isLetGo : {false, true}) {
+    SCOPED_TRACE(isLetGo ? "let go" : "written");
+    Open("owl");
+    Paint(kRed);
+    canvas.breaksThePaint = true;
+    Pause();
+    Resume();
+    RunFrames();
+    ASSERT_TRUE(canvas.needsSaving);
+    canvas.breaksThePaint = false;
+    if (isLetGo) canvas.needsSaving = false;  // The user answered "No" on the way home.
+    GoHome();
+    EXPECT_TRUE(Application::MayClose());
+    Restart();
+  }
 }
 
 TEST_F(FailedSave, AMandalaThatCannotBeWrittenGivesNoPage) {

@@ -35,6 +35,7 @@ class FakeCanvas : public CanvasCapture {
   StampsAndTexts records;
   bool isClear = false, needsSaving = false;
   bool showsFrame = true, isSmall = false;
+  bool breaksThePaint = false;  // As memory running out would, it then fails to be encoded.
 
   CurrentDrawingModel* CurrentDrawing() override { return hasLoadFailed ? nullptr : &drawing; }
   bool BoolCanvasClear() const override { return isClear; }
@@ -55,6 +56,7 @@ class FakeCanvas : public CanvasCapture {
     Bitmap picture =
         isMandala ? Bitmap::Filled(kSize, {0, 0, 0, 0}) : Bitmap::Filled(kSize, paint, TextureFormat::RGB24);
     if (isMandala || content == CaptureContent::WholePicture) picture.SetPixel(kLinePixel, {0, 0, 0, 255});
+    if (breaksThePaint && content == CaptureContent::Paint) picture.data.clear();
     return picture;
   }
 };
