@@ -106,7 +106,7 @@ constexpr Command kCommands[] = {
 void ReportLostWork(const AppHarness& app, Json& answer) {
   if (app.IsRunning() || app.LostWork().empty()) return;
   answer["ok"] = false;
-  answer["error"] = fmt::format("Closed without what the disk had no room for: {}", fmt::join(app.LostWork(), ", "));
+  answer["error"] = fmt::format("Closed without what could not be written: {}", fmt::join(app.LostWork(), ", "));
 }
 
 Json Run(AppHarness& app, std::string_view line) {

@@ -13,7 +13,8 @@ namespace coloring {
 std::vector<glm::vec2> Trace(int steps, const std::function<glm::vec2(float t)>& curve);
 std::vector<glm::vec2> Trace(int steps, glm::vec2 from, glm::vec2 to);
 
-// After a pause, because a short touch right after another counts as a tap.
+// After a pause, so that a stroke never hangs on how soon it follows the last (a fill touch right after another must
+// move further before it drags).
 void DrawStroke(AppHarness& app, std::span<const glm::vec2> points);
 
 // As DrawStroke, but the finger stays down.
