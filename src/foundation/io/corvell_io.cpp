@@ -126,6 +126,12 @@ void CorvellIO::DeleteFiles(std::string_view folder, std::string_view pattern) {
   }
 }
 
+void CorvellIO::DeleteUnfinishedFiles(std::string_view folder) {
+  if (!DirectoryExists(folder)) return;
+  const std::string full = FullPath(folder);
+  Attempt("CorvellIO: Deleting unfinished files failed: ", full, [&] { disk::RemoveUnfinished(full); });
+}
+
 bool CorvellIO::Rename(std::string_view pathFrom, std::string_view pathTo) {
   try {
     disk::Rename(FullPath(pathFrom), FullPath(pathTo));

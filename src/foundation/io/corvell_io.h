@@ -86,6 +86,8 @@ class CorvellIO {
   // A missing file is a success.
   static bool Delete(std::string_view path);
   static void DeleteFiles(std::string_view folder, std::string_view pattern);
+  // What writes that a kill cut short left in the folder: no listing shows it, so only this removes it.
+  static void DeleteUnfinishedFiles(std::string_view folder);
 
   // Replaces a file that is there, in one step.
   static bool Rename(std::string_view pathFrom, std::string_view pathTo);

@@ -131,6 +131,17 @@ std::vector<FolderEntry> List(const std::string& folder, std::string_view patter
   return entries;
 }
 
+void RemoveUnfinished(const std::string& folder) {
+  // A write under way is not cut short, and its half-made file is its own.
+  const std::filesystem::path parent = Normal(folder + "/").parent_path();
+  lastWrites->WaitFor([&](const auto& path) { return path.parent_path() == parent; });
+  for (const FolderEntry& entry : Checked(FileSystem::Get().List(folder))) {
+    if (entry.kind == FileKind::File && entry.name.ends_with(FileSystem::kUnfinishedSuffix)) {
+      Check(FileSystem::Get().Remove((parent / entry.name).native()));
+    }
+  }
+}
+
 PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> makeContent, WriteMode mode) {
   return Enqueue(path, RunWrite, &FileSystem::Get(), path, std::move(makeContent), mode);
 }

@@ -25,6 +25,9 @@ void MakeFolder(const std::string& path);
 // The folders, and the files that match the pattern. Never the half-made file of a write that was cut short.
 std::vector<FolderEntry> List(const std::string& folder, std::string_view pattern);
 
+// The half-made files that writes cut short by a kill left in the folder, which no listing shows.
+void RemoveUnfinished(const std::string& folder);
+
 enum class WriteMode { Replace, Append };
 
 // Contents are made side by side, each on its own thread; the files of one path are written in order.

@@ -12,7 +12,6 @@
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_saver.h"
 #include "foundation/storage/thumbnail_cache.h"
-#include "platform/file_system.h"
 
 namespace coloring {
 namespace {
@@ -60,16 +59,7 @@ PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails)
 
 bool WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).has_value(); }
 
-void RemoveUnfinishedCreatedMandalas() {
-  FileSystem& disk = FileSystem::Get();
-  const std::string folder = disk.DataFolder() + "/" + Folder();
-  const auto [entries, error] = disk.List(folder);
-  if (error) return;
-  for (const FolderEntry& entry : entries) {
-    if (entry.kind == FileKind::File && entry.name.ends_with(FileSystem::kUnfinishedSuffix))
-      disk.Remove(folder + entry.name);
-  }
-}
+void RemoveUnfinishedCreatedMandalas() { CorvellIO::DeleteUnfinishedFiles(Folder()); }
 
 std::vector<ListedFile> ListCreatedMandalas() {
   std::vector<ListedFile> listing;
