@@ -56,7 +56,9 @@ void TextObject::SetLoadedValues(const TextSaveObject& record) {
   TextField().SetColor(ColorFromText(record.color));
   Manager().SetFontStyle("None", *this, static_cast<FontStyle>(FontStyleFromName(record.fontStyle)));
   SetText(record.text);
-  SetSizeWithinBounds(RestorePlacement(GetNode(), PlacementIn(record)));
+  SetSize(RestorePlacement(GetNode(), PlacementIn(record)));
+  // Only a box as wide as the page would be saved in a form that reads back as pixels.
+  if (IsOlderForm(SavedPlacementOf(GetNode()))) CheckSizeBoundaries();
 }
 
 TextSaveObject TextObject::ToRecord(int sortingOrder) const {
