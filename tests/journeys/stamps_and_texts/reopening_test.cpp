@@ -164,6 +164,11 @@ std::string CutAfterThreeOfFive(std::string list) {
   return list.substr(0, list.find('>', end) + 1);
 }
 
+std::string WithItsFirstRecordAfterItsEnd(std::string list) {
+  const std::size_t start = list.find("<TextSaveObject>"), end = list.find("</TextSaveObject>");
+  return list + list.substr(start, list.find('>', end) + 1 - start);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Of, UnshownRecordJourney,
     testing::Values(Spoiling{"StampsCutShort", drawing_files::kStamps, &CutAfterThreeOfFive},
@@ -174,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                                return ReplaceAll(list, "<spriteName>cat<", "<spriteName>unicorn_2030<");
                              }},
                     Spoiling{"ASizeThatIsNoNumber", drawing_files::kTexts,
-                             [](std::string list) { return ReplaceAll(list, "<height>", "<height>tall"); }}),
+                             [](std::string list) { return ReplaceAll(list, "<height>", "<height>tall"); }},
+                    Spoiling{"AStampListAfterTheStampList", drawing_files::kStamps,
+                             [](std::string list) { return list + list.substr(list.find("<ArrayOf")); }},
+                    Spoiling{"ATextRecordAfterTheTextList", drawing_files::kTexts, &WithItsFirstRecordAfterItsEnd}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ObjectSavingJourney, AnOverlongTextIsCutWhereACharacterEndsWhenItIsRead) {
