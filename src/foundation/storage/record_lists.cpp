@@ -155,8 +155,7 @@ std::string ToXml(const std::vector<Record>& records) {
 pugi::xml_node OnlyElement(const pugi::xml_document& document) {
   pugi::xml_node only;
   for (const pugi::xml_node node : document.children()) {
-    const bool isDeclaration = node.type() == pugi::node_declaration && node == document.first_child();
-    if (isDeclaration) continue;
+    if (node.type() == pugi::node_declaration && node == document.first_child()) continue;
     if (node.type() != pugi::node_element || only) return {};
     only = node;
   }

@@ -100,7 +100,7 @@ class PlacedObject : public Component, public Undoable {
   virtual void Select() = 0;
   // Since the snapshot.
   virtual bool HasChanged() const = 0;
-  // As an edit or its making is let go of, the object may settle into a tidier pose. That is part of the edit.
+  // As an edit, or the object's making, is let go of, the object may settle into a tidier pose, as part of that step.
   virtual void SnapIntoPlace() {}
   virtual void KeepUndoStackObject() = 0;
   virtual void OnResized() {}

@@ -57,7 +57,7 @@ void TextObject::SetLoadedValues(const TextSaveObject& record) {
   Manager().SetFontStyle("None", *this, static_cast<FontStyle>(FontStyleFromName(record.fontStyle)));
   SetText(record.text);
   SetSize(RestorePlacement(GetNode(), PlacementIn(record)));
-  // Only a box as wide as the page would be saved in a form that reads back as pixels.
+  // It keeps its size, unless it is as wide as the page: saved so, it would read back as pixels.
   if (IsOlderForm(SavedPlacementOf(GetNode()))) CheckSizeBoundaries();
 }
 
