@@ -150,15 +150,27 @@ std::string ToXml(const std::vector<Record>& records) {
   return std::move(xml).str();
 }
 
+// The one element of the document, after its declaration if it has one; null if anything else but white space is in
+// it, such as another list or a record after the end of this one.
+pugi::xml_node OnlyElement(const pugi::xml_document& document) {
+  pugi::xml_node only;
+  for (const pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_declaration && node == document.first_child()) continue;
+    if (node.type() != pugi::node_element || only) return {};
+    only = node;
+  }
+  return only;
+}
+
 template <class Record>
 std::optional<std::vector<Record>> FromXml(std::string_view xml) {
   if (Trim(xml).empty()) return std::vector<Record>{};  // Holds nothing that a save could lose.
+  // As a fragment, so that the parser keeps whatever follows the list, where a document would drop it unseen.
+  constexpr unsigned kParsing = pugi::parse_full | pugi::parse_fragment | pugi::parse_ws_pcdata_single;
   pugi::xml_document document;
-  if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
-    return std::nullopt;
-  }
-  const pugi::xml_node list = document.child(Form<Record>::kList);
-  if (!list) return std::nullopt;
+  if (!document.load_buffer(xml.data(), xml.size(), kParsing)) return std::nullopt;
+  const pugi::xml_node list = OnlyElement(document);
+  if (std::string_view(list.name()) != Form<Record>::kList) return std::nullopt;
 
   std::vector<Record> records;
   for (const pugi::xml_node element : list.children(Form<Record>::kRecord)) {

@@ -17,9 +17,9 @@ std::string KeepXmlCharacters(std::string_view text);
 std::string StampsToXml(const std::vector<StampSaveObject>& stamps);
 std::string TextsToXml(const std::vector<TextSaveObject>& texts);
 
-// Nothing when the document is not such a list, or a record in it has an unreadable or absurd place or size: a list
-// that cannot be read whole. An empty document is an empty list. A drawing order that is not a whole number reads as
-// missing, 0.
+// Nothing when the document is not such a list, holds anything but white space besides the list and a declaration
+// before it, or a record in it has an unreadable or absurd place or size: a list that cannot be read whole. An empty
+// document is an empty list. A drawing order that is not a whole number reads as missing, 0.
 std::optional<std::vector<StampSaveObject>> StampsFromXml(std::string_view xml);
 std::optional<std::vector<TextSaveObject>> TextsFromXml(std::string_view xml);
 

@@ -51,6 +51,7 @@ class ObjectManager : public Singleton<Manager>, public Editor {
   void AdoptNew(Placed& object, UndoAction creation) {
     DrawerMain::Instance()->addToUndoStack({.undoObject = object.GetNode(), .action = creation}, true);
     Select(object);
+    object.BeginMaking();
   }
 
   // Selecting changes nothing yet: what the user then does is recorded as the object is let go.

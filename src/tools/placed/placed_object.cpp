@@ -1,5 +1,7 @@
 #include "tools/placed/placed_object.h"
 
+#include <utility>
+
 #include "canvas/canvas_background.h"
 #include "canvas/drawer_main.h"
 #include "canvas/input_key_manager.h"
@@ -72,9 +74,11 @@ void PlacedObject::BeginEditing() {
 void PlacedObject::EndEditing(bool animate) {
   _isInEditMode = _isDragable = false;
   _handle.reset();
-  // A snap is part of an edit and is recorded with it. An object that was only selected is let go of as it was.
-  if (HasChanged()) SnapIntoPlace();
-  KeepUndoStackObject();
+  // A snap is part of an edit and is recorded with it; of a new object, it is part of its making, which its own step
+  // takes back. An object that was only selected is let go of as it was.
+  const bool isEdited = HasChanged();
+  if (std::exchange(_isBeingMade, false) || isEdited) SnapIntoPlace();
+  if (isEdited) KeepUndoStackObject();
   ToggleToolset(false);
   if (animate && Application::HasFocus()) DoDeselectAnimation();
 }

@@ -53,8 +53,9 @@ class PlacedObject : public Component, public Undoable {
   bool IsDragable() const { return _isDragable; }
   void ToggleToolset(bool show) { _parts.toolset->SetActive(show); }
 
-  // For its manager.
+  // For its manager. A new object is selected as it is made, and its making lasts until it is first let go of.
   virtual void BeginEditing();
+  void BeginMaking() { _isBeingMade = true; }
   virtual void EndEditing(bool animate);
 
   // ---- Undo. The snapshot is taken on selection, and recorded on deselection if the object has changed since.
@@ -99,7 +100,7 @@ class PlacedObject : public Component, public Undoable {
   virtual void Select() = 0;
   // Since the snapshot.
   virtual bool HasChanged() const = 0;
-  // As an edit is let go of, the object may settle into a tidier pose. That is part of the edit.
+  // As an edit, or the object's making, is let go of, the object may settle into a tidier pose, as part of that step.
   virtual void SnapIntoPlace() {}
   virtual void KeepUndoStackObject() = 0;
   virtual void OnResized() {}
@@ -107,7 +108,7 @@ class PlacedObject : public Component, public Undoable {
   ObjectPose Pose() const;
   void SetPose(const ObjectPose& pose);
   void SetSize(glm::vec2 size);
-  // Whatever a file holds: what is too wide for the page would be saved in a form that reads back as pixels.
+  // Within the widths that editing allows, keeping the aspect.
   void SetSizeWithinBounds(glm::vec2 size) { SetSize(Limits().Clamp(size)); }
   void SetRotation(float degrees) { GetNode().SetRotation(NormalizedDegrees(degrees)); }
   void MoveWithinPage(glm::vec2 worldPosition);
@@ -130,6 +131,7 @@ class PlacedObject : public Component, public Undoable {
   Parts _parts;
   bool _isInEditMode = false;
   bool _isDragable = false;
+  bool _isBeingMade = false;
   std::optional<HandleGesture> _handle;
   Tween _punch;
 };

@@ -56,7 +56,9 @@ void TextObject::SetLoadedValues(const TextSaveObject& record) {
   TextField().SetColor(ColorFromText(record.color));
   Manager().SetFontStyle("None", *this, static_cast<FontStyle>(FontStyleFromName(record.fontStyle)));
   SetText(record.text);
-  SetSizeWithinBounds(RestorePlacement(GetNode(), PlacementIn(record)));
+  SetSize(RestorePlacement(GetNode(), PlacementIn(record)));
+  // It keeps its size, unless it is as wide as the page: saved so, it would read back as pixels.
+  if (IsOlderForm(SavedPlacementOf(GetNode()))) CheckSizeBoundaries();
 }
 
 TextSaveObject TextObject::ToRecord(int sortingOrder) const {

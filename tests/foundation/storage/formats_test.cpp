@@ -43,6 +43,23 @@ TEST(RecordLists, AreReadWholeOrNotAtAll) {
   for (const char* empty : {"", " \n"}) EXPECT_THAT(StampsFromXml(empty).value(), IsEmpty());
 }
 
+// Whatever else the file holds would be gone with the next save: another list before or after this one, a record after
+// its end.
+TEST(RecordLists, HoldTheirListAloneAfterTheDeclaration) {
+  const std::string stamps = Sample("stamps.xml");
+  const std::size_t list = stamps.find("<ArrayOf"), record = stamps.find("<StampSaveObject>");
+  const std::string aRecord = stamps.substr(record, stamps.find('>', stamps.find("</StampSaveObject>")) + 1 - record);
+  for (const std::string& after : {stamps.substr(list), aRecord, std::string("<?xml version=\"1.0\"?>"),
+                                   std::string("<!-- -->"), std::string("x"), std::string("&amp;")}) {
+    EXPECT_FALSE(StampsFromXml(stamps + "\n" + after)) << after;
+  }
+  EXPECT_FALSE(StampsFromXml("<ArrayOfStampSaveObject />" + stamps.substr(list)));
+  EXPECT_FALSE(StampsFromXml("<!-- -->" + stamps));
+  EXPECT_EQ(StampsFromXml(stamps + "\n \t\r\n").value().size(), 2u);
+  EXPECT_EQ(StampsFromXml(stamps.substr(list)).value().size(), 2u);
+  EXPECT_EQ(StampsFromXml("\xEF\xBB\xBF" + stamps).value().size(), 2u);
+}
+
 // Which is 0, and the drawing order of the list decides.
 TEST(RecordLists, ReadAnOrderThatIsNotAWholeNumberAsMissing) {
   const std::pair<const char*, int> cases[] = {{"1.5", 0}, {"x", 0}, {" 2 ", 2}, {"99999999999", 0}, {"", 0}};

@@ -15,6 +15,7 @@
 #include "journeys/stamps_and_texts/object_journey.h"
 #include "support/log_capture.h"
 #include "tools/placed/saved_placement.h"
+#include "tools/stamp/stamp_controller.h"
 
 namespace coloring {
 namespace {
@@ -163,6 +164,11 @@ std::string CutAfterThreeOfFive(std::string list) {
   return list.substr(0, list.find('>', end) + 1);
 }
 
+std::string WithItsFirstRecordAfterItsEnd(std::string list) {
+  const std::size_t start = list.find("<TextSaveObject>"), end = list.find("</TextSaveObject>");
+  return list + list.substr(start, list.find('>', end) + 1 - start);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Of, UnshownRecordJourney,
     testing::Values(Spoiling{"StampsCutShort", drawing_files::kStamps, &CutAfterThreeOfFive},
@@ -173,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                                return ReplaceAll(list, "<spriteName>cat<", "<spriteName>unicorn_2030<");
                              }},
                     Spoiling{"ASizeThatIsNoNumber", drawing_files::kTexts,
-                             [](std::string list) { return ReplaceAll(list, "<height>", "<height>tall"); }}),
+                             [](std::string list) { return ReplaceAll(list, "<height>", "<height>tall"); }},
+                    Spoiling{"AStampListAfterTheStampList", drawing_files::kStamps,
+                             [](std::string list) { return list + list.substr(list.find("<ArrayOf")); }},
+                    Spoiling{"ATextRecordAfterTheTextList", drawing_files::kTexts, &WithItsFirstRecordAfterItsEnd}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ObjectSavingJourney, AnOverlongTextIsCutWhereACharacterEndsWhenItIsRead) {
@@ -251,11 +260,20 @@ TEST_F(ObjectSavingJourney, ASelectionAloneLeavesADrawingAsItWasSaved) {
   AddStamp("fox");
   Tap(kEmptySpot);
   ReopenWith("ToolStamp");
-  const glm::vec2 stamp = Placed().front()->Position();
-  Tap(stamp);
+  // The last stamp let go of was nearly as large, as a new stamp or an edited one would become.
+  Twist(AddStamp("pig"), 0, 0.96f);
+  Tap(kEmptySpot);
+  Undo(*this);
+  Undo(*this);
+  const Node& fox = *Placed().front();
+  const glm::vec2 size = fox.Size();
+  const float toLast = std::abs(size.x - StampController::LastStampSizeDelta().x);
+  ASSERT_TRUE(toLast > 1 && toLast < StampController::StampClampSizeMaxDifference) << toLast;
+  Tap(fox.Position());
   ASSERT_TRUE(Stamps().IsStampInEditMode());
   Stamps().ActivateStampEditMode(*Stamps().StampInEditMode());  // As a hold on it would, once more.
   Tap(kEmptySpot);
+  EXPECT_EQ(fox.Size(), size);
   EXPECT_EQ(UndoSteps(), 0);
   EXPECT_FALSE(Canvas().BoolSaveNecessary());
 
@@ -313,13 +331,22 @@ TEST_F(ObjectSavingJourney, OlderAndOddRecordsStillComeBackOnThePage) {
   EXPECT_EQ(shown.color + ' ' + shown.font + ' ' + shown.fontStyle, "0/0/0/1 CherryBomb Normal");
 }
 
-TEST_F(ObjectSavingJourney, ABoxOfAnyOldSizeOpensWithinTheBoundsAndKeepsItsSizeOverReSaves) {
+// As it was left, unless it would be saved in a form that reads back as pixels.
+TEST_F(ObjectSavingJourney, ABoxKeepsItsSizeOverReSavesUnlessItIsAsWideAsThePage) {
+  AddText("ComicNeue", "Wide");
+  const std::string base = SavedBase(*this);
+  const float page = CanvasBackground::Instance()->BackgroundImage().GetNode().Size().x;
   const std::pair<glm::vec2, float> cases[] = {
-      {{1500, 300}, 0.8f},         // An older record in pixels, wider than the page.
-      {{0.0016f, 0.0004f}, 0.2f},  // One that such a box has already been shrunk to.
+      {{1500, 300}, 0.8f},      // An older record in pixels, wider than the page.
+      {{120, 60}, 120 / page},  // One smaller than any new box.
+      {{0.05f, 0.01f}, 0.05f},
+      {{0.99f, 0.2f}, 0.99f},
   };
   for (const auto& [size, shareOfPage] : cases) {
-    Texts().Replay({{{0.5f, 0.5f}, size}, {.font = "ComicNeue", .text = "Wide"}, 0});
+    dataFolder.Write(base + drawing_files::kTexts,
+                     TextsToXml({TextSaveObject({{0.5f, 0.5f}, size}, {.font = "ComicNeue", .text = "Wide"}, 0)}));
+    Restart();
+    OpenNewestDrawing(*this);
     const TextSaveObject opened = Records().texts.at(0);
     EXPECT_NEAR(opened.width, shareOfPage, 1e-5) << size.x;
     for (int save = 0; save < 2; ++save) {
@@ -327,7 +354,6 @@ TEST_F(ObjectSavingJourney, ABoxOfAnyOldSizeOpensWithinTheBoundsAndKeepsItsSizeO
       Reopen();
       ExpectSamePlaces(Records().texts, {opened});
     }
-    Texts().ClearObjects();
   }
 }
 

@@ -71,20 +71,28 @@ TEST_F(StampJourney, AllEditsOfOneSelectionAreOneStepAndDeletingIsAnother) {
   EXPECT_EQ(UndoSteps(), 1);
 }
 
-TEST_F(StampJourney, AStampLetGoOfUneditedKeepsItsSizeThoughTheLastOneWasNearly) {
+// Its making is its edit: the size it takes belongs to that step, and is saved.
+TEST_F(StampJourney, ANewStampTakesTheSizeOfTheLastOneLetGoOfWhenItIsNearlyAsLarge) {
   Node& fox = AddStamp("fox");
   Twist(fox, 0, 0.96f);
   Tap(kEmptySpot);
-  const float lastWidth = fox.Size().x;
+  const glm::vec2 lastSize = fox.Size();
   Node& pig = AddStamp("pig");
-  const glm::vec2 asMade = pig.Size();
-  ASSERT_LT(std::abs(asMade.x - lastWidth), StampController::StampClampSizeMaxDifference);
-  ASSERT_GT(asMade.x - lastWidth, 1);
+  ASSERT_LT(std::abs(pig.Size().x - lastSize.x), StampController::StampClampSizeMaxDifference);
+  ASSERT_GT(pig.Size().x - lastSize.x, 1);
   const int steps = UndoSteps();
 
   Tap(kEmptySpot);
-  EXPECT_EQ(pig.Size(), asMade);
+  EXPECT_EQ(pig.Size(), lastSize);
   EXPECT_EQ(UndoSteps(), steps);
+  Undo(*this);
+  EXPECT_EQ(Records().stamps.size(), 1u);
+  EXPECT_EQ(UndoSteps(), steps - 1);
+
+  // Let go of by the save itself.
+  AddStamp("pig");
+  Reopen();
+  EXPECT_EQ(Records().stamps.at(1).width, Records().stamps.at(0).width);
 }
 
 TEST_F(StampJourney, OnlyItsInkIsTouchedAndASelectionBringsItToTheFront) {
