@@ -10,6 +10,9 @@ namespace coloring {
 namespace {
 
 constexpr glm::vec2 kShareOfScreenWidth{0.6f, 0.35f};  // The room in which the placeholder is first set.
+// Narrower than this, a box shows no letter and cannot be found by a finger. Older versions shrank some boxes so far
+// over re-saves; the smallest box an older file holds in its own right is many times wider.
+constexpr float kNarrowestVisibleShareOfPage = 0.01f;
 
 TextManager& Manager() { return *TextManager::Instance(); }
 
@@ -57,8 +60,10 @@ void TextObject::SetLoadedValues(const TextSaveObject& record) {
   Manager().SetFontStyle("None", *this, static_cast<FontStyle>(FontStyleFromName(record.fontStyle)));
   SetText(record.text);
   SetSize(RestorePlacement(GetNode(), PlacementIn(record)));
-  // It keeps its size, unless it is as wide as the page: saved so, it would read back as pixels.
-  if (IsOlderForm(SavedPlacementOf(GetNode()))) CheckSizeBoundaries();
+  // It keeps its size, unless it is as wide as the page, which saved so would read back as pixels, or too narrow to be
+  // seen again.
+  const RelativePlacement placed = SavedPlacementOf(GetNode());
+  if (IsOlderForm(placed) || placed.size.x < kNarrowestVisibleShareOfPage) CheckSizeBoundaries();
 }
 
 TextSaveObject TextObject::ToRecord(int sortingOrder) const {

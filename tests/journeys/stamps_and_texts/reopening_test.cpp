@@ -16,6 +16,7 @@
 #include "support/log_capture.h"
 #include "tools/placed/saved_placement.h"
 #include "tools/stamp/stamp_controller.h"
+#include "tools/text/text_manager.h"
 
 namespace coloring {
 namespace {
@@ -332,7 +333,7 @@ TEST_F(ObjectSavingJourney, OlderAndOddRecordsStillComeBackOnThePage) {
 }
 
 // As it was left, unless it would be saved in a form that reads back as pixels.
-TEST_F(ObjectSavingJourney, ABoxKeepsItsSizeOverReSavesUnlessItIsAsWideAsThePage) {
+TEST_F(ObjectSavingJourney, ABoxKeepsItsSizeOverReSavesUnlessItIsAsWideAsThePageOrTooNarrowToSee) {
   AddText("ComicNeue", "Wide");
   const std::string base = SavedBase(*this);
   const float page = CanvasBackground::Instance()->BackgroundImage().GetNode().Size().x;
@@ -340,6 +341,7 @@ TEST_F(ObjectSavingJourney, ABoxKeepsItsSizeOverReSavesUnlessItIsAsWideAsThePage
       {{1500, 300}, 0.8f},      // An older record in pixels, wider than the page.
       {{120, 60}, 120 / page},  // One smaller than any new box.
       {{0.05f, 0.01f}, 0.05f},
+      {{1.7f, 0.4f}, TextManager::MIN_TEXT_SIZE_SCREENWIDTH_PERCENTAGE},  // Shrunk to nothing by older versions.
       {{0.99f, 0.2f}, 0.99f},
   };
   for (const auto& [size, shareOfPage] : cases) {
