@@ -58,6 +58,21 @@ class MandalaJourney : public CanvasJourney {
     Wait(1);
   }
 
+  std::filesystem::path Designs() const { return std::filesystem::path(dataFolder.Path()) / "createdMandala"; }
+
+  std::vector<std::filesystem::path> FilesAside() const {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(Designs())) {
+      if (entry.path().extension() != ".png") aside.push_back(entry.path().filename());
+    }
+    return aside;
+  }
+
+  int WholeDesignsAside() {
+    return static_cast<int>(std::ranges::count_if(
+        FilesAside(), [&](const auto& name) { return DecodeImage(files.Read(Designs() / name).value).has_value(); }));
+  }
+
   std::vector<Bitmap> SavedMandalas() {
     std::vector<Bitmap> pictures;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
@@ -322,7 +337,7 @@ TEST_F(MandalaJourney, LinesLeftInTheCreatorWhenTheAppEndsAreADesignAtTheNextSta
 }
 
 TEST_F(MandalaJourney, APowerCutWhileTheLinesAreKeptLeavesTheWholeDesignOrNone) {
-  const std::filesystem::path designs = std::filesystem::path(dataFolder.Path()) / "createdMandala";
+  bool wasCutBeforeTheMove = false;
   for (int operation = 1;; ++operation) {
     SCOPED_TRACE(operation);
     Draw(HalfPetal());
@@ -331,23 +346,47 @@ TEST_F(MandalaJourney, APowerCutWhileTheLinesAreKeptLeavesTheWholeDesignOrNone) 
     const bool wasHit = files.FailureCount() > 0;
     Quit();
     files.StopFailing();
+    const bool isWholeAside = WholeDesignsAside() > 0;  // Written and synced, but not yet moved into place.
+    wasCutBeforeTheMove |= isWholeAside;
     Launch();
 
-    EXPECT_LE(SavedMandalas().size(), 1u);  // Each decodes whole.
-    std::vector<std::string> leftAside;
-    for (const auto& entry : std::filesystem::directory_iterator(designs)) {
-      if (entry.path().extension() != ".png") leftAside.push_back(entry.path().filename());
+    const std::vector<Bitmap> saved = SavedMandalas();  // Each decodes whole.
+    EXPECT_LE(saved.size(), 1u);
+    if (isWholeAside) {
+      EXPECT_EQ(saved.size(), 1u);
     }
-    EXPECT_THAT(leftAside, testing::IsEmpty());
+    EXPECT_THAT(FilesAside(), testing::IsEmpty());
+    if (!saved.empty()) {
+      EXPECT_EQ(saved[0].Pixel(glm::floor(glm::vec2(saved[0].size) / 2.f + kOnPetal)).a, 255);
+      OpenCategory(*this, "OwnDesign");
+      EXPECT_EQ(ShownTiles().size(), 1);
+    }
     if (!wasHit) {
       EXPECT_GT(operation, 2);
       break;
     }
     Quit();
-    std::filesystem::remove_all(designs);
+    std::filesystem::remove_all(Designs());
     Launch();
     OpenCreator(*this);
   }
+  EXPECT_TRUE(wasCutBeforeTheMove);
+}
+
+// The aside file outlives the failed write when it cannot be removed either; the quit then writes the lines again.
+TEST_F(MandalaJourney, LinesWrittenAgainAfterAWriteThatWasLeftAsideAreOneDesign) {
+  Draw(HalfPetal());
+  files.FailWhen([](FileOperation operation, const std::string& path) {
+    return (operation == FileOperation::Rename || operation == FileOperation::Remove) &&
+           path.find("createdMandala") != std::string::npos;
+  });
+  Pause();
+  files.StopFailing();
+  ASSERT_EQ(WholeDesignsAside(), 1);
+  Quit();
+  Launch();
+  EXPECT_EQ(SavedMandalas().size(), 1u);
+  EXPECT_THAT(FilesAside(), testing::IsEmpty());
 }
 
 TEST_F(MandalaJourney, LinesThatCannotBeWrittenMakeTheCloseAskAndAreNamedIfTheUserLetsThemGo) {

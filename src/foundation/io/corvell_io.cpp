@@ -11,6 +11,7 @@ namespace coloring {
 namespace {
 
 constexpr int kFastestCompression = 1;
+constexpr std::string_view kReadFailed = "CorvellIO: Error reading file: ";
 
 // Whether the operation went through; if not, the failure is logged.
 template <class Operation>
@@ -126,10 +127,22 @@ void CorvellIO::DeleteFiles(std::string_view folder, std::string_view pattern) {
   }
 }
 
-void CorvellIO::DeleteUnfinishedFiles(std::string_view folder) {
+void CorvellIO::FinishCutShortWrites(std::string_view folder, const std::function<bool(ByteView)>& isWorthKeeping,
+                                     const std::function<std::string()>& freePath) {
   if (!DirectoryExists(folder)) return;
   const std::string full = FullPath(folder);
-  Attempt("CorvellIO: Deleting unfinished files failed: ", full, [&] { disk::RemoveUnfinished(full); });
+  std::vector<disk::CutShortWrite> writes;
+  Attempt("CorvellIO: Error getting unfinished files from: ", full, [&] { writes = disk::CutShortWrites(full); });
+  for (const disk::CutShortWrite& write : writes) {
+    // One that cannot be read stays, for it may be whole.
+    Attempt("CorvellIO: Finishing an unfinished file failed: ", write.unfinished, [&] {
+      if (!isWorthKeeping(disk::Read(write.unfinished))) return disk::Remove(write.unfinished);
+      const bool isTaken = disk::Status(write.path).kind != FileKind::Missing;
+      const std::string path = isTaken ? FullPath(freePath()) : write.path;
+      disk::Rename(write.unfinished, path);
+      Log::Info("CorvellIO: Finished a write that was cut short: {}", path);
+    });
+  }
 }
 
 bool CorvellIO::Rename(std::string_view pathFrom, std::string_view pathTo) {
@@ -149,8 +162,18 @@ bool CorvellIO::Rename(std::string_view pathFrom, std::string_view pathTo) {
 std::optional<Bytes> CorvellIO::ReadBytes(std::string_view path) {
   const std::string full = FullPath(path);
   std::optional<Bytes> content;
-  Attempt("CorvellIO: Error reading file: ", full, [&] { content = disk::Read(full); });
+  Attempt(kReadFailed, full, [&] { content = disk::Read(full); });
   return content;
+}
+
+FileResult<Bytes> CorvellIO::ReadBytesOrTellWhy(std::string_view path) {
+  const std::string full = FullPath(path);
+  try {
+    return {disk::Read(full)};
+  } catch (const std::system_error& failure) {
+    if (failure.code() != std::errc::no_such_file_or_directory) disk::LogFailure(kReadFailed, full, failure);
+    return {.error = failure.code()};
+  }
 }
 
 bool CorvellIO::WriteBytes(std::string_view path, ByteView bytes) {

@@ -20,6 +20,7 @@
 #include "foundation/io/nrbf/stream.h"
 #include "foundation/io/pending_write.h"
 #include "foundation/io/raw_texture.h"
+#include "platform/file_system.h"
 
 namespace coloring {
 
@@ -86,8 +87,10 @@ class CorvellIO {
   // A missing file is a success.
   static bool Delete(std::string_view path);
   static void DeleteFiles(std::string_view folder, std::string_view pattern);
-  // What writes that a kill cut short left in the folder: no listing shows it, so only this removes it.
-  static void DeleteUnfinishedFiles(std::string_view folder);
+  // What writes that a kill cut short left in the folder, which no listing shows. A file whose content `isWorthKeeping`
+  // accepts is moved into place, or to `freePath()` if a file is there by now; the others are removed.
+  static void FinishCutShortWrites(std::string_view folder, const std::function<bool(ByteView)>& isWorthKeeping,
+                                   const std::function<std::string()>& freePath);
 
   // Replaces a file that is there, in one step.
   static bool Rename(std::string_view pathFrom, std::string_view pathTo);
@@ -95,6 +98,8 @@ class CorvellIO {
   // ---- Content
 
   static std::optional<Bytes> ReadBytes(std::string_view path);
+  // Tells a missing file, no_such_file_or_directory and not logged, from one that is there but cannot be read.
+  static FileResult<Bytes> ReadBytesOrTellWhy(std::string_view path);
   static bool WriteBytes(std::string_view path, ByteView bytes);
   static std::optional<std::string> ReadText(std::string_view path);
   static bool WriteText(std::string_view path, std::string_view content);

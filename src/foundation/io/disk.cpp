@@ -131,15 +131,16 @@ std::vector<FolderEntry> List(const std::string& folder, std::string_view patter
   return entries;
 }
 
-void RemoveUnfinished(const std::string& folder) {
-  // A write under way is not cut short, and its half-made file is its own.
+std::vector<CutShortWrite> CutShortWrites(const std::string& folder) {
   const std::filesystem::path parent = Normal(folder + "/").parent_path();
   lastWrites->WaitFor([&](const auto& path) { return path.parent_path() == parent; });
+  std::vector<CutShortWrite> writes;
   for (const FolderEntry& entry : Checked(FileSystem::Get().List(folder))) {
-    if (entry.kind == FileKind::File && entry.name.ends_with(FileSystem::kUnfinishedSuffix)) {
-      Check(FileSystem::Get().Remove((parent / entry.name).native()));
-    }
+    if (entry.kind != FileKind::File || !entry.name.ends_with(FileSystem::kUnfinishedSuffix)) continue;
+    const std::string unfinished = (parent / entry.name).native();
+    writes.push_back({unfinished, unfinished.substr(0, unfinished.size() - FileSystem::kUnfinishedSuffix.size())});
   }
+  return writes;
 }
 
 PendingWrite WriteInBackground(const std::string& path, std::function<Bytes()> makeContent, WriteMode mode) {

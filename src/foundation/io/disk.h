@@ -25,8 +25,14 @@ void MakeFolder(const std::string& path);
 // The folders, and the files that match the pattern. Never the half-made file of a write that was cut short.
 std::vector<FolderEntry> List(const std::string& folder, std::string_view pattern);
 
-// The half-made files that writes cut short by a kill left in the folder, which no listing shows.
-void RemoveUnfinished(const std::string& folder);
+// A file that a write cut short by a kill left in a folder, which no listing shows: its content may be whole or not.
+struct CutShortWrite {
+  std::string unfinished;  // Where the content lies.
+  std::string path;        // The file it was written for.
+};
+
+// Those of the folder, once the writes under way there have ended, for their half-made files are their own.
+std::vector<CutShortWrite> CutShortWrites(const std::string& folder);
 
 enum class WriteMode { Replace, Append };
 

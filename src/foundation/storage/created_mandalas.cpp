@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/gfx/image_codec.h"
 #include "foundation/io/corvell_io.h"
 #include "foundation/model/coloring_page_model.h"
 #include "foundation/ports/canvas_capture.h"
@@ -59,7 +61,19 @@ PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails)
 
 bool WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).has_value(); }
 
-void RemoveUnfinishedCreatedMandalas() { CorvellIO::DeleteUnfinishedFiles(Folder()); }
+void FinishCutShortCreatedMandalas() {
+  // A write also leaves its file aside when neither its move nor its removal goes through; the lines are then written
+  // again, and that is the design.
+  const auto isKeptAlready = [](ByteView design) {
+    return std::ranges::any_of(ListCreatedMandalas(), [design](const ListedFile& file) {
+      const std::optional<Bytes> kept = CorvellIO::ReadBytes(file.path);
+      return kept && std::ranges::equal(*kept, design);
+    });
+  };
+  CorvellIO::FinishCutShortWrites(
+      Folder(), [&](ByteView design) { return DecodeImage(design) && !isKeptAlready(design); },
+      [] { return Folder() + getNameForCreatedMandala() + CorvellIO::FILE_EXTENSION_PNG; });
+}
 
 std::vector<ListedFile> ListCreatedMandalas() {
   std::vector<ListedFile> listing;

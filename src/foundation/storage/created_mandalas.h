@@ -22,7 +22,8 @@ bool WriteCreatedMandalaFile(const std::string& path);
 
 std::vector<ListedFile> ListCreatedMandalas();
 
-// What a write cut short by a kill left beside the designs: no listing shows it, so only this removes it.
-void RemoveUnfinishedCreatedMandalas();
+// What writes cut short by a kill left beside the designs, which no listing shows. A design that was written whole is
+// one the user chose to keep, so it takes its place, unless it is there already; only what is not whole goes.
+void FinishCutShortCreatedMandalas();
 
 }  // namespace coloring

@@ -11,7 +11,6 @@
 #include "foundation/io/nrbf/stream.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/record_lists.h"
-#include "platform/file_system.h"
 
 namespace coloring {
 namespace {
@@ -21,23 +20,15 @@ using namespace drawing_files;
 }  // namespace
 
 std::optional<Bytes> DrawingReader::Read(std::string_view suffix) const {
-  if (_unwritten) {
-    const auto file = std::ranges::find(*_unwritten, suffix, &DrawingFile::suffix);
-    return file == _unwritten->end() ? std::nullopt : std::optional(file->content);
-  }
-  const std::string path = _basePath + std::string(suffix);
-  return CorvellIO::Exists(path) ? CorvellIO::ReadBytes(path) : std::nullopt;
+  auto [file, error] = ReadOrTellWhy(suffix);
+  return error ? std::nullopt : std::optional(std::move(file));
 }
 
 FileResult<Bytes> DrawingReader::ReadOrTellWhy(std::string_view suffix) const {
-  if (_unwritten) {
-    std::optional<Bytes> file = Read(suffix);
-    return file ? FileResult<Bytes>{std::move(*file)}
-                : FileResult<Bytes>{{}, make_error_code(std::errc::no_such_file_or_directory)};
-  }
-  // Past the gateway, which does not tell a missing file from one that could not be read.
-  FileSystem& disk = FileSystem::Get();
-  return disk.Read(CorvellIO::GetCombinedPath(disk.DataFolder(), _basePath + std::string(suffix)));
+  if (!_unwritten) return CorvellIO::ReadBytesOrTellWhy(_basePath + std::string(suffix));
+  const auto file = std::ranges::find(*_unwritten, suffix, &DrawingFile::suffix);
+  if (file == _unwritten->end()) return {.error = make_error_code(std::errc::no_such_file_or_directory)};
+  return {file->content};
 }
 
 std::optional<Bitmap> DrawingReader::ReadPicture(std::string_view suffix) const {

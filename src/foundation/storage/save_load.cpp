@@ -49,7 +49,7 @@ struct SaveLoad::Collaborators {
   DrawingSaver saver;
 };
 
-SaveLoad::SaveLoad() : _parts(std::make_unique<Collaborators>(*this)) { RemoveUnfinishedCreatedMandalas(); }
+SaveLoad::SaveLoad() : _parts(std::make_unique<Collaborators>(*this)) { FinishCutShortCreatedMandalas(); }
 
 SaveLoad::~SaveLoad() = default;
 

@@ -90,6 +90,41 @@ TEST_F(Gateway, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewContentAndSaysWhich)
   }
 }
 
+TEST_F(Gateway, FinishesTheWritesAKillCutShortThatAreWholeAndRemovesTheRest) {
+  dataFolder.Write("designs/whole.png_tmp", "whole");
+  dataFolder.Write("designs/half.png_tmp", "wh");
+  dataFolder.Write("designs/taken.png_tmp", "whole, of another");
+  dataFolder.Write("designs/taken.png", "whole, in place");
+  dataFolder.Write("designs/unreadable.png_tmp", "whole");
+  files.FailWhen([](FileOperation operation, const std::string& path) {
+    return operation == FileOperation::Read && path.ends_with("unreadable.png_tmp");
+  });
+  CorvellIO::FinishCutShortWrites(
+      "designs/", [](ByteView content) { return AsText(content).starts_with("whole"); },
+      [] { return std::string("designs/free.png"); });
+  files.StopFailing();
+
+  EXPECT_THAT(dataFolder.Files(),
+              ElementsAre("designs/free.png", "designs/taken.png", "designs/unreadable.png_tmp", "designs/whole.png"));
+  EXPECT_EQ(dataFolder.Read("designs/whole.png"), "whole");
+  EXPECT_EQ(dataFolder.Read("designs/taken.png"), "whole, in place");
+  EXPECT_EQ(dataFolder.Read("designs/free.png"), "whole, of another");
+  EXPECT_THAT(log.Warnings(), ElementsAre(StartsWith("CorvellIO: Finishing an unfinished file failed: "),
+                                          StartsWith("CorvellIO: Finishing an unfinished file failed msg: ")));
+}
+
+TEST_F(Gateway, TellsAMissingFileFromOneThatCannotBeRead) {
+  dataFolder.Write("there", "content");
+  EXPECT_EQ(CorvellIO::ReadBytesOrTellWhy("there").value, Content("content"));
+  EXPECT_EQ(CorvellIO::ReadBytesOrTellWhy("missing").error, std::errc::no_such_file_or_directory);
+  EXPECT_THAT(log.Lines(), IsEmpty());
+
+  FailEvery(FileOperation::Read);
+  EXPECT_EQ(CorvellIO::ReadBytesOrTellWhy("there").error, std::errc::io_error);
+  EXPECT_THAT(log.Warnings(), ElementsAre("CorvellIO: Error reading file: " + CorvellIO::FullPath("there"),
+                                          StartsWith("CorvellIO: Error reading file msg: ")));
+}
+
 TEST_F(Gateway, AStreamCutShortByAnExceptionKeepsTheOldFile) {
   dataFolder.Write("list.xml", "old");
   const auto writeHalf = [] {

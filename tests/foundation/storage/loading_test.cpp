@@ -54,6 +54,7 @@ TEST_F(Loading, AStampListThatIsThereButCannotBeReadLeavesNothingToShow) {
   SaveOwl();
   const std::string stamps = kOwl + ".xml";
   const std::string sound = dataFolder.Read(stamps);
+  const std::string stampsPath = CorvellIO::FullPath(stamps);
   for (const bool isUnreadable : {false, true}) {
     if (isUnreadable) {
       files.FailWhen([&](FileOperation operation, const std::string& path) {
@@ -67,6 +68,9 @@ TEST_F(Loading, AStampListThatIsThereButCannotBeReadLeavesNothingToShow) {
     EXPECT_FALSE(Storage().LoadStampsAndTexts(canvas.drawing)) << isUnreadable;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr(stamps)));
+    if (isUnreadable) {
+      EXPECT_THAT(log.Warnings(), testing::Contains("CorvellIO: Error reading file: " + stampsPath));
+    }
   }
   files.StopFailing();
 }
