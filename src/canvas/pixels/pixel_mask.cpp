@@ -19,6 +19,19 @@ void PixelMask::Set(PixelRun run) {
   }
 }
 
+void PixelMask::Clear(PixelRun run) {
+  for (int x = run.begin; x < run.end;) {
+    const int bit = x % kWordBits;
+    const int count = std::min(kWordBits - bit, run.end - x);
+    Row(run.y)[x / kWordBits] &= ~(~Word{0} >> (kWordBits - count) << bit);
+    x += count;
+  }
+}
+
+bool PixelMask::IsEmpty() const {
+  return std::ranges::all_of(_words, [](Word word) { return word == 0; });
+}
+
 int PixelMask::FirstOtherThan(Word skipped, PixelRun within) const {
   for (int x = within.begin; x < within.end; x += kWordBits - x % kWordBits) {
     if (const Word found = (Row(within.y)[x / kWordBits] ^ skipped) >> x % kWordBits) {
@@ -72,6 +85,39 @@ PixelMask PixelMask::Inverted() const {
   std::ranges::transform(inverted._words, _words, inverted._words.begin(),
                          [](Word all, Word set) { return all ^ set; });
   return inverted;
+}
+
+PixelMask PixelMask::Eroded() const {
+  const int tailBits = _size.x % kWordBits;
+  const Word beyondEnd = tailBits == 0 ? 0 : ~Word{0} << tailBits;
+  const Word setBeside = Word{1} << (kWordBits - 1);
+  PixelMask across(_size);
+  for (int y = 0; y < _size.y; ++y) {
+    for (int word = 0; word < _wordsPerRow; ++word) {
+      const Word* row = Row(y);
+      const bool isLast = word + 1 == _wordsPerRow;
+      const Word left = row[word] << 1 | (word > 0 ? row[word - 1] >> (kWordBits - 1) : 1);
+      const Word right =
+          (row[word] | (isLast ? beyondEnd : 0)) >> 1 | (isLast ? setBeside : row[word + 1] << (kWordBits - 1));
+      across.Row(y)[word] = row[word] & left & right;
+    }
+  }
+  PixelMask eroded(_size);
+  for (int y = 0; y < _size.y; ++y) {
+    for (int word = 0; word < _wordsPerRow; ++word) {
+      const Word below = y > 0 ? across.Row(y - 1)[word] : ~Word{0};
+      const Word above = y + 1 < _size.y ? across.Row(y + 1)[word] : ~Word{0};
+      eroded.Row(y)[word] = across.Row(y)[word] & below & above;
+    }
+  }
+  return eroded;
+}
+
+PixelMask PixelMask::Without(const PixelMask& other) const {
+  PixelMask rest = *this;
+  std::ranges::transform(rest._words, other._words, rest._words.begin(),
+                         [](Word own, Word gone) { return own & ~gone; });
+  return rest;
 }
 
 PixelMask PixelMask::Interior() const { return Inverted().GrownInto(*this).Inverted(); }

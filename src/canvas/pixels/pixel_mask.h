@@ -29,6 +29,10 @@ class PixelMask {
   // False outside the mask.
   bool IsSet(glm::ivec2 at) const { return Covers(at) && (Row(at.y)[at.x / kWordBits] >> at.x % kWordBits & 1); }
   void Set(PixelRun run);
+  void Clear(PixelRun run);
+
+  bool IsEmpty() const;
+  bool Meets(PixelRun run) const { return FirstSet(run) < run.end; }
 
   // The first such pixel of the run, or its end.
   int FirstSet(PixelRun within) const { return FirstOtherThan(0, within); }
@@ -46,7 +50,13 @@ class PixelMask {
   // The set pixels that have no clear one beside, above or below them.
   PixelMask Interior() const;
 
+  // The set pixels whose eight neighbours are set too. Beyond the edge counts as set.
+  PixelMask Eroded() const;
+
   PixelMask Inverted() const;
+
+  // The set pixels that are clear in `other`, which has the same size.
+  PixelMask Without(const PixelMask& other) const;
 
   bool operator==(const PixelMask&) const = default;
 

@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "canvas/undo/coloring_combiner.h"
 #include "engine/core/application.h"
+#include "engine/gfx/image.h"
+#include "engine/scene/layers.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/settings/app_settings.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_area.h"
+#include "tools/fill/fill_reach.h"
 #include "tools/fill/fill_shape.h"
 #include "tools/fill/flood_fill.h"
 
@@ -21,6 +27,7 @@ void FillDrawer::ResetFillArrays() { _areas.Reset(Coloring::Instance()->BoolRead
 void FillDrawer::initProcessColor() {
   _lines = Coloring::Instance()->BoolReadingColor();
   _lineCores = _lines.Interior();
+  _hiddenByLines = Coloring::Instance()->HiddenByLineArt();
 }
 
 std::vector<fillArea*> FillDrawer::fillObjects() const {
@@ -49,21 +56,94 @@ void FillDrawer::DrawEnd(bool testFilling) {
   if (!_lines.Covers(tapped) || tapped == glm::ivec2(0)) return;
 
   const glm::ivec2 start = SeekStartPixel(_lines, tapped);
-  if (auto* area = static_cast<fillArea*>(_areas.AreaAt(start))) {
+  auto* area = static_cast<fillArea*>(_areas.AreaAt(start));
+  if (!area && _lines.IsSet(start)) return;
+
+  const PixelMask region = area ? PixelMask() : calculateFillArea(_lines, start);
+  std::vector<PixelRun> newShape = area ? std::vector<PixelRun>() : TuckedUnderLines(region, _lines, _lineCores).Runs();
+  // The test fill has to leave an area in every region, to get on to the next.
+  if (!testFilling && !ChangesWhatShows(area ? area->Shape() : newShape, area)) return;
+  if (area) {
     area->updateGradient(_touchPosition, CurrentPaint(), _sortingOrder);
-  } else if (!_lines.IsSet(start)) {
-    addNewFillObject(start, testFilling);
+  } else {
+    addNewFillObject(region, std::move(newShape), testFilling);
   }
+}
+
+// Walks down from the newest paint, as far as what lies beneath the area, and stops where all that the fill would show
+// is known. An area covers its shape with its look; a brush line and an eraser stroke show where their ink is.
+bool FillDrawer::ChangesWhatShows(std::span<const PixelRun> shape, const fillArea* area) const {
+  const FillPaint paint = CurrentPaint();
+  const std::optional<Color32> plain = paint.Plain();
+  FillReach reach(shape, _hiddenByLines);
+  std::set<const Node*> seen;
+  const std::vector<UndoStackObject>& records = DrawerMain::Instance()->UndoStack().Records();
+  for (auto record = records.rbegin(); record != records.rend() && !reach.IsEmpty(); ++record) {
+    const Node* newer = record->undoObject.Get();
+    if (area && newer == &area->GetNode()) break;
+    const bool isPaint = newer && (newer->Tag() == paint_tag::kFill || newer->Tag() == paint_tag::kLine);
+    if (!isPaint || !newer->IsActiveInHierarchy() || !seen.insert(newer).second) continue;
+    if (const fillArea* other = newer->Get<fillArea>()) {
+      if (!reach.Meets(other->Shape())) continue;
+      if (!plain || other->Paint().Plain() != plain) return true;
+      reach.Cover(other->Shape());
+    } else if (InkMeets(*newer, reach)) {
+      return true;
+    }
+  }
+  if (reach.IsEmpty()) return false;
+  if (area) return !area->ShowsAs(paint, _touchPosition);
+  return !plain || !BackgroundShows(reach, *plain);
+}
+
+bool FillDrawer::InkMeets(const Node& paint, const FillReach& reach) const {
+  // In drawing pixels, which the parent's rectangle is measured in from its lower left corner.
+  const Node& page = *_config.fillObjectParent;
+  const Affine toPage = Affine{.origin = -page.LocalRect().min} * page.LocalToWorld().Inverse();
+  const int sortingLayer = Layers::SortingIndex(SortingLayer());
+  return std::ranges::any_of(paint.GetAllInChildren<Graphic>(), [&](Graphic* graphic) {
+    const Node& node = graphic->GetNode();
+    if (!node.IsActiveInHierarchy() || node.GetSorting().layer != sortingLayer) return false;
+    const MeshPtr& mesh = graphic->GetMesh(1);
+    return mesh && reach.Meets(*mesh, toPage * node.LocalToWorld());
+  });
+}
+
+// The picture that the page starts from, or the paper where it has none. The picture is drawn with bilinear filtering,
+// so a pixel shows its eight neighbours too.
+bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
+  const Image& background = CanvasBackground::Instance()->BackgroundImage();
+  const TexturePtr& picture = background.GetTexture();
+  if (!picture || !background.IsEnabled() || !background.GetNode().IsActiveInHierarchy()) return color == kWhite32;
+  const glm::ivec2 size = reach.Pixels().Size();
+  if (picture->Size() != size) return false;
+  if (_backgroundRead != std::pair(picture, picture->Version())) {
+    _backgroundPixels = picture->Read();
+    _backgroundRead = {picture, picture->Version()};
+  }
+
+  const auto isColor = [&](glm::ivec2 at) {
+    const Color32 pixel = _backgroundPixels.Pixel(at);
+    return pixel.r == color.r && pixel.g == color.g && pixel.b == color.b;
+  };
+  PixelMask same(size);
+  for (const PixelRun& run : reach.Pixels().Runs()) {
+    for (int y = std::max(run.y - 1, 0); y <= std::min(run.y + 1, size.y - 1); ++y) {
+      for (int x = std::max(run.begin - 1, 0); x < std::min(run.end + 1, size.x); ++x) {
+        if (isColor({x, y})) same.Set({y, x, x + 1});
+      }
+    }
+  }
+  return reach.Pixels().Without(same.Eroded()).IsEmpty();
 }
 
 FillPaint FillDrawer::CurrentPaint() const {
   return _eraserActivated ? FillPaint{} : FillPaint{DrawerMain::Instance()->CurColor(), gradient};
 }
 
-void FillDrawer::addNewFillObject(glm::ivec2 startPixel, bool testFilling) {
+void FillDrawer::addNewFillObject(const PixelMask& region, std::vector<PixelRun> shape, bool testFilling) {
   const std::optional<AreaRegister::Id> id = _areas.FreeId();
   if (!id) return;
-  const PixelMask region = calculateFillArea(_lines, startPixel);
   const std::vector<PixelRun> pixels = region.Runs();
   const PixelRect bounds = BoundsOf(pixels);
 
@@ -73,8 +153,7 @@ void FillDrawer::addNewFillObject(glm::ivec2 startPixel, bool testFilling) {
   _areas.Add(*id, &area, pixels);
 
   EyeDropper& eyeDropper = *EyeDropper::Instance();
-  area.SetInitialSprite({bounds, TuckedUnderLines(region, _lines, _lineCores).Runs()}, SortingLayer(), *id,
-                        eyeDropper.GetColorOfPixels(pixels));
+  area.SetInitialSprite({bounds, std::move(shape)}, SortingLayer(), *id, eyeDropper.GetColorOfPixels(pixels));
   const FillPaint paint = CurrentPaint();
   const bool isTiny = std::max(bounds.size.x, bounds.size.y) <= TRESHOLD_SIZE_FOR_DETECTING_SMALL_AREAS_WHILE_TESTING;
   area.SetInitialGradient(_touchPosition, testFilling && isTiny ? FillPaint{_config.highlightColor, gradient} : paint,

@@ -5,6 +5,7 @@
 
 #include "canvas/drawer.h"
 #include "canvas/ports/fill_tool.h"
+#include "engine/gfx/texture.h"
 #include "engine/scene/singleton.h"
 #include "tools/fill/area_register.h"
 #include "tools/gradient/gradient_settings.h"
@@ -12,6 +13,7 @@
 namespace coloring {
 
 class fillArea;
+class FillReach;
 struct FillPaint;
 
 class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool {
@@ -53,7 +55,13 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
 
  private:
   FillPaint CurrentPaint() const;
-  void addNewFillObject(glm::ivec2 startPixel, bool testFilling);
+  void addNewFillObject(const PixelMask& region, std::vector<PixelRun> shape, bool testFilling);
+
+  // Whether the tap's paint over that shape would change what the screen shows, over the area that it recolours or,
+  // without one, as a new area. Where it would not, the tap is no step.
+  bool ChangesWhatShows(std::span<const PixelRun> shape, const fillArea* area) const;
+  bool InkMeets(const Node& paint, const FillReach& reach) const;
+  bool BackgroundShows(const FillReach& reach, Color32 color) const;
   Task coTestFillAll();
 
   Config _config;
@@ -62,6 +70,9 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   int _sortingOrder = 0;
   PixelMask _lines;
   PixelMask _lineCores;
+  PixelMask _hiddenByLines;
+  mutable std::pair<TexturePtr, std::uint64_t> _backgroundRead;  // The version of the picture that was read.
+  mutable Bitmap _backgroundPixels;
   AreaRegister _areas;
 };
 

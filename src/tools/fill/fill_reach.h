@@ -1,29 +1,33 @@
-// The pixels of a fill area and those next to them. Paint that lands there shows against the area, so whether it lies
-// above or below the area can be seen. In drawing pixels.
+// The pixels of a fill that the screen would show: its shape, but for where the line art hides it. Paint that lies on
+// them shows there now, and would be covered by the fill. In drawing pixels.
 #pragma once
 
 #include <span>
 
 #include "canvas/pixels/pixel_mask.h"
-#include "engine/core/geometry.h"
+#include "engine/gfx/mesh.h"
 
 namespace coloring {
 
 class FillReach {
  public:
-  // The area's runs, sorted by row.
-  explicit FillReach(std::span<const PixelRun> shape);
+  // `hidden` has the drawing's size.
+  FillReach(std::span<const PixelRun> shape, const PixelMask& hidden);
+
+  bool IsEmpty() const { return _shown.IsEmpty(); }
+  const PixelMask& Pixels() const { return _shown; }
 
   bool Meets(std::span<const PixelRun> runs) const;
 
-  // Any pixel that the rectangle touches.
-  bool Meets(const Rect& rect) const;
+  // By the pixels that its triangles reach into. `toPage` takes its points to drawing pixels.
+  bool Meets(const Mesh& mesh, const Affine& toPage) const;
+
+  // What shows there from now on is known.
+  void Cover(std::span<const PixelRun> runs);
 
  private:
-  bool Meets(PixelRun run) const;
-
-  PixelMask _mask;
-  glm::ivec2 _origin{};  // The drawing pixel of the mask's first.
+  PixelMask _shown;
+  PixelRect _bounds;  // Of the shape.
 };
 
 }  // namespace coloring
