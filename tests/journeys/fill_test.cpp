@@ -146,6 +146,12 @@ TEST_F(FillJourney, ATapIsAStepExactlyWhenItWouldChangeWhatTheScreenShows) {
     return screen.Cropped({{0, bottom}, screen.size - glm::ivec2(0, bottom)});
   };
   constexpr int kFilled = 1, kNeighbour = 2, kBlank = 3;
+  // Its paint is then the picture that the page starts from.
+  const auto reopenWith = [this](int region) {
+    Fill(region, kMoss);
+    GoHomeAndSave(*this);
+    OpenNewestDrawing(*this);
+  };
   const struct {
     const char* what;
     std::function<void()> before;
@@ -160,6 +166,9 @@ TEST_F(FillJourney, ATapIsAStepExactlyWhenItWouldChangeWhatTheScreenShows) {
        kFilled, false, false},
       {"a line across it", [&] { scribble(across(OnScreen(regions[kFilled]))); }, kFilled, false, true},
       {"the eraser on a region never coloured", {}, kBlank, true, false},
+      {"the eraser where a reopened drawing shows no paint, beside paint that the lines hide",
+       [&] { reopenWith(kNeighbour); }, kFilled, true, false},
+      {"the eraser where a reopened drawing shows paint", [&] { reopenWith(kBlank); }, kBlank, true, true},
       {"the eraser over a line across a region never coloured", [&] { scribble(across(OnScreen(regions[kBlank]))); },
        kBlank, true, true},
   };
