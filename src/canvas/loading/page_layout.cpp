@@ -68,10 +68,8 @@ PixelMask LineMask(const Bitmap& art, glm::ivec2 drawing) {
   return MaskWhere(art, drawing, [](std::uint8_t alpha) { return alpha > kMaxFreeAlpha; });
 }
 
-// The art is drawn with bilinear filtering, so a point of a pixel mixes the texels of the pixel and its eight
-// neighbours, and nothing shows through only where all of them are opaque. Sharpening only ever adds to that.
-PixelMask HiddenByLineArt(const Bitmap& art, glm::ivec2 drawing) {
-  return MaskWhere(art, drawing, [](std::uint8_t alpha) { return alpha == 255; }).Eroded();
+PixelMask OpaqueLineMask(const Bitmap& art, glm::ivec2 drawing) {
+  return MaskWhere(art, drawing, [](std::uint8_t alpha) { return alpha == 255; });
 }
 
 }  // namespace coloring

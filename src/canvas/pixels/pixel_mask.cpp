@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace coloring {
 
@@ -87,30 +88,43 @@ PixelMask PixelMask::Inverted() const {
   return inverted;
 }
 
-PixelMask PixelMask::Eroded() const {
+PixelMask PixelMask::Shifted(glm::ivec2 by, bool beyond) const {
   const int tailBits = _size.x % kWordBits;
-  const Word beyondEnd = tailBits == 0 ? 0 : ~Word{0} << tailBits;
-  const Word setBeside = Word{1} << (kWordBits - 1);
-  PixelMask across(_size);
+  const Word lastWordBits = tailBits == 0 ? ~Word{0} : ~(~Word{0} << tailBits);
+  const Word outside = beyond ? ~Word{0} : 0;
+  PixelMask shifted(_size);
   for (int y = 0; y < _size.y; ++y) {
+    const int from = y - by.y;
+    // The words of the row that it comes from, with what lies beyond its ends.
+    const auto source = [&](int word) -> Word {
+      if (from < 0 || from >= _size.y || word < 0 || word >= _wordsPerRow) return outside;
+      const Word bits = Row(from)[word];
+      return word + 1 == _wordsPerRow ? bits | (outside & ~lastWordBits) : bits;
+    };
     for (int word = 0; word < _wordsPerRow; ++word) {
-      const Word* row = Row(y);
-      const bool isLast = word + 1 == _wordsPerRow;
-      const Word left = row[word] << 1 | (word > 0 ? row[word - 1] >> (kWordBits - 1) : 1);
-      const Word right =
-          (row[word] | (isLast ? beyondEnd : 0)) >> 1 | (isLast ? setBeside : row[word + 1] << (kWordBits - 1));
-      across.Row(y)[word] = row[word] & left & right;
+      Word bits = source(word);
+      if (by.x > 0) bits = bits << by.x | source(word - 1) >> (kWordBits - by.x);
+      if (by.x < 0) bits = bits >> -by.x | source(word + 1) << (kWordBits + by.x);
+      shifted.Row(y)[word] = word + 1 == _wordsPerRow ? bits & lastWordBits : bits;
     }
   }
-  PixelMask eroded(_size);
-  for (int y = 0; y < _size.y; ++y) {
-    for (int word = 0; word < _wordsPerRow; ++word) {
-      const Word below = y > 0 ? across.Row(y - 1)[word] : ~Word{0};
-      const Word above = y + 1 < _size.y ? across.Row(y + 1)[word] : ~Word{0};
-      eroded.Row(y)[word] = across.Row(y)[word] & below & above;
-    }
-  }
-  return eroded;
+  return shifted;
+}
+
+PixelMask PixelMask::operator&(const PixelMask& other) const {
+  PixelMask both = *this;
+  std::ranges::transform(both._words, other._words, both._words.begin(), std::bit_and<>());
+  return both;
+}
+
+PixelMask PixelMask::operator|(const PixelMask& other) const {
+  PixelMask either = *this;
+  std::ranges::transform(either._words, other._words, either._words.begin(), std::bit_or<>());
+  return either;
+}
+
+bool PixelMask::Meets(const PixelMask& other) const {
+  return !std::ranges::equal(_words, other._words, [](Word a, Word b) { return (a & b) == 0; });
 }
 
 PixelMask PixelMask::Without(const PixelMask& other) const {

@@ -50,13 +50,16 @@ class PixelMask {
   // The set pixels that have no clear one beside, above or below them.
   PixelMask Interior() const;
 
-  // The set pixels whose eight neighbours are set too. Beyond the edge counts as set.
-  PixelMask Eroded() const;
-
   PixelMask Inverted() const;
 
-  // The set pixels that are clear in `other`, which has the same size.
+  // Each pixel as the one `by` before it was, by less than a word across; beyond the edge counts as `beyond`.
+  PixelMask Shifted(glm::ivec2 by, bool beyond) const;
+
+  // With another of the same size.
+  PixelMask operator&(const PixelMask& other) const;
+  PixelMask operator|(const PixelMask& other) const;
   PixelMask Without(const PixelMask& other) const;
+  bool Meets(const PixelMask& other) const;
 
   bool operator==(const PixelMask&) const = default;
 

@@ -27,7 +27,8 @@ void FillDrawer::ResetFillArrays() { _areas.Reset(Coloring::Instance()->BoolRead
 void FillDrawer::initProcessColor() {
   _lines = Coloring::Instance()->BoolReadingColor();
   _lineCores = _lines.Interior();
-  _hiddenByLines = Coloring::Instance()->HiddenByLineArt();
+  _opaqueLineSquares = Squares(Coloring::Instance()->OpaqueLineArt(), false);
+  _hiddenByLines = AllFourAround(_opaqueLineSquares);
 }
 
 std::vector<fillArea*> FillDrawer::fillObjects() const {
@@ -109,8 +110,8 @@ bool FillDrawer::InkMeets(const Node& paint, const FillReach& reach) const {
   });
 }
 
-// The picture that the page starts from, or the paper where it has none. The picture is drawn with bilinear filtering,
-// so a pixel shows its eight neighbours too.
+// The picture that the page starts from, or the paper where it has none. Through the lines a square shows the mix of the
+// picture's four pixels there.
 bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
   const Image& background = CanvasBackground::Instance()->BackgroundImage();
   const TexturePtr& picture = background.GetTexture();
@@ -134,7 +135,7 @@ bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
       }
     }
   }
-  return reach.Pixels().Without(same.Eroded()).IsEmpty();
+  return reach.Pixels().Without(AllFourAround(Squares(same, true) | _opaqueLineSquares)).IsEmpty();
 }
 
 FillPaint FillDrawer::CurrentPaint() const {

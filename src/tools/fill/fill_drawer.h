@@ -70,6 +70,7 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   int _sortingOrder = 0;
   PixelMask _lines;
   PixelMask _lineCores;
+  PixelMask _opaqueLineSquares;
   PixelMask _hiddenByLines;
   mutable std::pair<TexturePtr, std::uint64_t> _backgroundRead;  // The version of the picture that was read.
   mutable Bitmap _backgroundPixels;

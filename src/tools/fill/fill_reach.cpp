@@ -24,6 +24,15 @@ std::optional<std::pair<float, float>> SpanBetween(const std::array<glm::vec2, 3
 
 }  // namespace
 
+PixelMask Squares(const PixelMask& corners, bool beyond) {
+  return corners & corners.Shifted({-1, 0}, beyond) & corners.Shifted({0, -1}, beyond) &
+         corners.Shifted({-1, -1}, beyond);
+}
+
+PixelMask AllFourAround(const PixelMask& squares) {
+  return squares & squares.Shifted({1, 0}, true) & squares.Shifted({0, 1}, true) & squares.Shifted({1, 1}, true);
+}
+
 FillReach::FillReach(std::span<const PixelRun> shape, const PixelMask& hidden) : _bounds(BoundsOf(shape)) {
   PixelMask pixels(hidden.Size());
   for (const PixelRun& run : shape) pixels.Set(run);

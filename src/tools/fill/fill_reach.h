@@ -9,9 +9,19 @@
 
 namespace coloring {
 
+// The line art and the page's picture are drawn with bilinear filtering, on the grid of the drawing's pixels, while the
+// paint is not: a point of the screen shows the paint of the pixel it lies in, and mixes the line art and the picture
+// of the four pixels around it. Such a square, between four pixels' centres, is named here by its lower left pixel.
+
+// Set for a square whose four corners are set. Beyond the edge counts as `beyond`.
+PixelMask Squares(const PixelMask& corners, bool beyond);
+
+// Set for a pixel whose four squares, around its centre, are set. Beyond the edge counts as set.
+PixelMask AllFourAround(const PixelMask& squares);
+
 class FillReach {
  public:
-  // `hidden` has the drawing's size.
+  // `hidden`, where the line art lets nothing through, has the drawing's size.
   FillReach(std::span<const PixelRun> shape, const PixelMask& hidden);
 
   bool IsEmpty() const { return _shown.IsEmpty(); }
