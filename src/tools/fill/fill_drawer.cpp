@@ -110,8 +110,8 @@ bool FillDrawer::InkMeets(const Node& paint, const FillReach& reach) const {
   });
 }
 
-// The picture that the page starts from, or the paper where it has none. Through the lines a square shows the mix of the
-// picture's four pixels there.
+// The picture that the page starts from, or the paper where it has none. Through the lines a square shows the mix of
+// the picture's four pixels there.
 bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
   const Image& background = CanvasBackground::Instance()->BackgroundImage();
   const TexturePtr& picture = background.GetTexture();
@@ -119,20 +119,25 @@ bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
   const glm::ivec2 size = reach.Pixels().Size();
   if (picture->Size() != size) return false;
   if (_backgroundRead != std::pair(picture, picture->Version())) {
-    _backgroundPixels = picture->Read();
+    _backgroundPixels = picture->Read().Converted(TextureFormat::RGB24);
     _backgroundRead = {picture, picture->Version()};
   }
 
-  const auto isColor = [&](glm::ivec2 at) {
-    const Color32 pixel = _backgroundPixels.Pixel(at);
-    return pixel.r == color.r && pixel.g == color.g && pixel.b == color.b;
-  };
+  constexpr int kBytesPerPixel = 3;
+  const PixelRect around =
+      PixelRect::Between(reach.Bounds().min - 1, reach.Bounds().Max() + 1).Intersection({{}, size});
   PixelMask same(size);
-  for (const PixelRun& run : reach.Pixels().Runs()) {
-    for (int y = std::max(run.y - 1, 0); y <= std::min(run.y + 1, size.y - 1); ++y) {
-      for (int x = std::max(run.begin - 1, 0); x < std::min(run.end + 1, size.x); ++x) {
-        if (isColor({x, y})) same.Set({y, x, x + 1});
-      }
+  for (int y = around.min.y; y < around.Max().y; ++y) {
+    const std::uint8_t* row = &_backgroundPixels.data[static_cast<std::size_t>(y) * size.x * kBytesPerPixel];
+    const auto isColor = [&](int x) {
+      const std::uint8_t* pixel = row + static_cast<std::size_t>(x) * kBytesPerPixel;
+      return pixel[0] == color.r && pixel[1] == color.g && pixel[2] == color.b;
+    };
+    for (int x = around.min.x; x < around.Max().x; ++x) {
+      if (!isColor(x)) continue;
+      const int begin = x;
+      while (x < around.Max().x && isColor(x)) ++x;
+      same.Set({y, begin, x});
     }
   }
   return reach.Pixels().Without(AllFourAround(Squares(same, true) | _opaqueLineSquares)).IsEmpty();

@@ -26,6 +26,7 @@ class FillReach {
 
   bool IsEmpty() const { return _shown.IsEmpty(); }
   const PixelMask& Pixels() const { return _shown; }
+  PixelRect Bounds() const { return _bounds; }  // Of the shape.
 
   bool Meets(std::span<const PixelRun> runs) const;
 
@@ -37,7 +38,7 @@ class FillReach {
 
  private:
   PixelMask _shown;
-  PixelRect _bounds;  // Of the shape.
+  PixelRect _bounds;
 };
 
 }  // namespace coloring
