@@ -6,6 +6,7 @@
 #include "foundation/ports/navigator.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
+#include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
 #include "tools/fill/flood_fill.h"
@@ -165,6 +166,13 @@ TEST_F(FillJourney, ATapIsAStepExactlyWhenItWouldChangeWhatTheScreenShows) {
        [&] { scribble(around(calculateFillArea(Coloring::Instance()->BoolReadingColor(), regions[kFilled]))); },
        kFilled, false, false},
       {"a line across it", [&] { scribble(across(OnScreen(regions[kFilled]))); }, kFilled, false, true},
+      {"an eraser stroke across it",
+       [&] {
+         LineDrawer::Instance()->SetEraserActivated(true);
+         scribble(across(OnScreen(regions[kFilled])));
+         LineDrawer::Instance()->SetEraserActivated(false);
+       },
+       kFilled, false, true},
       {"the eraser on a region never coloured", {}, kBlank, true, false},
       {"the eraser where a reopened drawing shows no paint, beside paint that the lines hide",
        [&] { reopenWith(kNeighbour); }, kFilled, true, false},

@@ -69,5 +69,18 @@ TEST(FillReach, MeetsATriangleByEveryPixelItReachesInto) {
   }
 }
 
+TEST(FillReach, APixelIsHiddenWhereTheFourSquaresAroundItAreOpaque) {
+  PixelMask opaque({8, 6});
+  for (int y = 1; y <= 4; ++y) opaque.Set({y, 1, 5});  // A block of 4 x 4.
+  const PixelMask squares = Squares(opaque, false);
+  EXPECT_EQ(squares.Runs(), (std::vector<PixelRun>{{1, 1, 4}, {2, 1, 4}, {3, 1, 4}}));
+  EXPECT_EQ(AllFourAround(squares).Runs(), (std::vector<PixelRun>{{2, 2, 4}, {3, 2, 4}})) << "the block's inner 2 x 2";
+
+  PixelMask all({8, 6});
+  for (int y = 0; y < 6; ++y) all.Set({y, 0, 8});
+  EXPECT_EQ(Squares(all, false).Runs().size(), 5u) << "the top row has no square above it";
+  EXPECT_EQ(AllFourAround(Squares(all, true)), all) << "nor does an edge pixel need one beyond the edge";
+}
+
 }  // namespace
 }  // namespace coloring

@@ -4,8 +4,6 @@
 
 #include "canvas/canvas_background.h"
 #include "canvas/drawer_main.h"
-#include "engine/gfx/graphic.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/node_tweens.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
