@@ -42,6 +42,7 @@ void FillDrawer::ClearObjects() {
     if (area) area->GetNode().Destroy();
   }
   _areas.Reset(_lines.Size());
+  _picture = {};
 }
 
 void FillDrawer::DrawBegin(glm::vec2 touchPosition, int sortingOrder) {
@@ -118,9 +119,8 @@ bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
   if (!picture || !background.IsEnabled() || !background.GetNode().IsActiveInHierarchy()) return color == kWhite32;
   const glm::ivec2 size = reach.Pixels().Size();
   if (picture->Size() != size) return false;
-  if (_backgroundRead != std::pair(picture, picture->Version())) {
-    _backgroundPixels = picture->Read().Converted(TextureFormat::RGB24);
-    _backgroundRead = {picture, picture->Version()};
+  if (_picture.texture.lock() != picture || _picture.version != picture->Version()) {
+    _picture = {picture, picture->Version(), picture->Read().Converted(TextureFormat::RGB24)};
   }
 
   constexpr int kBytesPerPixel = 3;
@@ -128,7 +128,7 @@ bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
       PixelRect::Between(reach.Bounds().min - 1, reach.Bounds().Max() + 1).Intersection({{}, size});
   PixelMask same(size);
   for (int y = around.min.y; y < around.Max().y; ++y) {
-    const std::uint8_t* row = &_backgroundPixels.data[static_cast<std::size_t>(y) * size.x * kBytesPerPixel];
+    const std::uint8_t* row = &_picture.pixels.data[static_cast<std::size_t>(y) * size.x * kBytesPerPixel];
     const auto isColor = [&](int x) {
       const std::uint8_t* pixel = row + static_cast<std::size_t>(x) * kBytesPerPixel;
       return pixel[0] == color.r && pixel[1] == color.g && pixel[2] == color.b;

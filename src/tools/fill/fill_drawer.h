@@ -72,8 +72,13 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   PixelMask _lineCores;
   PixelMask _opaqueLineSquares;
   PixelMask _hiddenByLines;
-  mutable std::pair<TexturePtr, std::uint64_t> _backgroundRead;  // The version of the picture that was read.
-  mutable Bitmap _backgroundPixels;
+  // What the page's picture held when it was last read, without keeping it alive.
+  struct PictureCopy {
+    std::weak_ptr<Texture> texture;
+    std::uint64_t version = 0;
+    Bitmap pixels;
+  };
+  mutable PictureCopy _picture;
   AreaRegister _areas;
 };
 
