@@ -2,21 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <set>
-
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "canvas/undo/coloring_combiner.h"
 #include "engine/core/application.h"
-#include "engine/gfx/image.h"
 #include "engine/scene/layers.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/settings/app_settings.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_area.h"
-#include "tools/fill/fill_reach.h"
 #include "tools/fill/fill_shape.h"
 #include "tools/fill/flood_fill.h"
 
@@ -27,8 +22,7 @@ void FillDrawer::ResetFillArrays() { _areas.Reset(Coloring::Instance()->BoolRead
 void FillDrawer::initProcessColor() {
   _lines = Coloring::Instance()->BoolReadingColor();
   _lineCores = _lines.Interior();
-  _opaqueLineSquares = Squares(Coloring::Instance()->OpaqueLineArt(), false);
-  _hiddenByLines = AllFourAround(_opaqueLineSquares);
+  _shown.SetLineArt(Coloring::Instance()->OpaqueLineArt());
 }
 
 std::vector<fillArea*> FillDrawer::fillObjects() const {
@@ -42,7 +36,7 @@ void FillDrawer::ClearObjects() {
     if (area) area->GetNode().Destroy();
   }
   _areas.Reset(_lines.Size());
-  _picture = {};
+  _shown.Forget();
 }
 
 void FillDrawer::DrawBegin(glm::vec2 touchPosition, int sortingOrder) {
@@ -64,83 +58,15 @@ void FillDrawer::DrawEnd(bool testFilling) {
   const PixelMask region = area ? PixelMask() : calculateFillArea(_lines, start);
   std::vector<PixelRun> newShape = area ? std::vector<PixelRun>() : TuckedUnderLines(region, _lines, _lineCores).Runs();
   // The test fill has to leave an area in every region, to get on to the next.
-  if (!testFilling && !ChangesWhatShows(area ? area->Shape() : newShape, area)) return;
+  if (!testFilling && !_shown.WouldChange(area ? area->Shape() : newShape, CurrentPaint(), area, _touchPosition,
+                                          *_config.fillObjectParent, Layers::SortingIndex(SortingLayer()))) {
+    return;
+  }
   if (area) {
     area->updateGradient(_touchPosition, CurrentPaint(), _sortingOrder);
   } else {
     addNewFillObject(region, std::move(newShape), testFilling);
   }
-}
-
-// Walks down from the newest paint, as far as what lies beneath the area, and stops where all that the fill would show
-// is known. An area covers its shape with its look; a brush line and an eraser stroke show where their ink is.
-bool FillDrawer::ChangesWhatShows(std::span<const PixelRun> shape, const fillArea* area) const {
-  const FillPaint paint = CurrentPaint();
-  const std::optional<Color32> plain = paint.Plain();
-  FillReach reach(shape, _hiddenByLines);
-  std::set<const Node*> seen;
-  const std::vector<UndoStackObject>& records = DrawerMain::Instance()->UndoStack().Records();
-  for (auto record = records.rbegin(); record != records.rend() && !reach.IsEmpty(); ++record) {
-    const Node* newer = record->undoObject.Get();
-    if (area && newer == &area->GetNode()) break;
-    const bool isPaint = newer && (newer->Tag() == paint_tag::kFill || newer->Tag() == paint_tag::kLine);
-    if (!isPaint || !newer->IsActiveInHierarchy() || !seen.insert(newer).second) continue;
-    if (const fillArea* other = newer->Get<fillArea>()) {
-      if (!reach.Meets(other->Shape())) continue;
-      if (!plain || other->Paint().Plain() != plain) return true;
-      reach.Cover(other->Shape());
-    } else if (InkMeets(*newer, reach)) {
-      return true;
-    }
-  }
-  if (reach.IsEmpty()) return false;
-  if (area) return !area->ShowsAs(paint, _touchPosition);
-  return !plain || !BackgroundShows(reach, *plain);
-}
-
-bool FillDrawer::InkMeets(const Node& paint, const FillReach& reach) const {
-  // In drawing pixels, which the parent's rectangle is measured in from its lower left corner.
-  const Node& page = *_config.fillObjectParent;
-  const Affine toPage = Affine{.origin = -page.LocalRect().min} * page.LocalToWorld().Inverse();
-  const int sortingLayer = Layers::SortingIndex(SortingLayer());
-  return std::ranges::any_of(paint.GetAllInChildren<Graphic>(), [&](Graphic* graphic) {
-    const Node& node = graphic->GetNode();
-    if (!node.IsActiveInHierarchy() || node.GetSorting().layer != sortingLayer) return false;
-    const MeshPtr& mesh = graphic->GetMesh(1);
-    return mesh && reach.Meets(*mesh, toPage * node.LocalToWorld());
-  });
-}
-
-// The picture that the page starts from, or the paper where it has none. Through the lines a square shows the mix of
-// the picture's four pixels there.
-bool FillDrawer::BackgroundShows(const FillReach& reach, Color32 color) const {
-  const Image& background = CanvasBackground::Instance()->BackgroundImage();
-  const TexturePtr& picture = background.GetTexture();
-  if (!picture || !background.IsEnabled() || !background.GetNode().IsActiveInHierarchy()) return color == kWhite32;
-  const glm::ivec2 size = reach.Pixels().Size();
-  if (picture->Size() != size) return false;
-  if (_picture.texture.lock() != picture || _picture.version != picture->Version()) {
-    _picture = {picture, picture->Version(), picture->Read().Converted(TextureFormat::RGB24)};
-  }
-
-  constexpr int kBytesPerPixel = 3;
-  const PixelRect around =
-      PixelRect::Between(reach.Bounds().min - 1, reach.Bounds().Max() + 1).Intersection({{}, size});
-  PixelMask same(size);
-  for (int y = around.min.y; y < around.Max().y; ++y) {
-    const std::uint8_t* row = &_picture.pixels.data[static_cast<std::size_t>(y) * size.x * kBytesPerPixel];
-    const auto isColor = [&](int x) {
-      const std::uint8_t* pixel = row + static_cast<std::size_t>(x) * kBytesPerPixel;
-      return pixel[0] == color.r && pixel[1] == color.g && pixel[2] == color.b;
-    };
-    for (int x = around.min.x; x < around.Max().x; ++x) {
-      if (!isColor(x)) continue;
-      const int begin = x;
-      while (x < around.Max().x && isColor(x)) ++x;
-      same.Set({y, begin, x});
-    }
-  }
-  return reach.Pixels().Without(AllFourAround(Squares(same, true) | _opaqueLineSquares)).IsEmpty();
 }
 
 FillPaint FillDrawer::CurrentPaint() const {

@@ -5,15 +5,14 @@
 
 #include "canvas/drawer.h"
 #include "canvas/ports/fill_tool.h"
-#include "engine/gfx/texture.h"
 #include "engine/scene/singleton.h"
 #include "tools/fill/area_register.h"
+#include "tools/fill/shown_paint.h"
 #include "tools/gradient/gradient_settings.h"
 
 namespace coloring {
 
 class fillArea;
-class FillReach;
 struct FillPaint;
 
 class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool {
@@ -57,11 +56,6 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   FillPaint CurrentPaint() const;
   void addNewFillObject(const PixelMask& region, std::vector<PixelRun> shape, bool testFilling);
 
-  // Whether the tap's paint over that shape would change what the screen shows, over the area that it recolours or,
-  // without one, as a new area. Where it would not, the tap is no step.
-  bool ChangesWhatShows(std::span<const PixelRun> shape, const fillArea* area) const;
-  bool InkMeets(const Node& paint, const FillReach& reach) const;
-  bool BackgroundShows(const FillReach& reach, Color32 color) const;
   Task coTestFillAll();
 
   Config _config;
@@ -70,15 +64,7 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   int _sortingOrder = 0;
   PixelMask _lines;
   PixelMask _lineCores;
-  PixelMask _opaqueLineSquares;
-  PixelMask _hiddenByLines;
-  // What the page's picture held when it was last read, without keeping it alive.
-  struct PictureCopy {
-    std::weak_ptr<Texture> texture;
-    std::uint64_t version = 0;
-    Bitmap pixels;
-  };
-  mutable PictureCopy _picture;
+  ShownPaint _shown;
   AreaRegister _areas;
 };
 
