@@ -13,7 +13,6 @@
 namespace coloring {
 
 class fillArea;
-struct FillPaint;
 
 class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool {
  public:
