@@ -159,6 +159,7 @@ bool Coloring::LoadPage() {
 
 void Coloring::ScanForFloodfill(const Bitmap& lineArt) {
   _boolReadingColor = LineMask(lineArt, _currentDrawing->DrawingSizeInt);
+  _opaqueLineArt = OpaqueLineMask(lineArt, _currentDrawing->DrawingSizeInt);
   if (FillTool* fill = FillTool::Find()) {
     fill->ResetFillArrays();
     fill->initProcessColor();

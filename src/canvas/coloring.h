@@ -42,6 +42,9 @@ class Coloring : public Singleton<Coloring> {
   // The line pixels of the last page that had line art.
   const PixelMask& BoolReadingColor() const { return _boolReadingColor; }
 
+  // Of the same page: where its line art is fully opaque.
+  const PixelMask& OpaqueLineArt() const { return _opaqueLineArt; }
+
   // The drawing pixel there, at the present zoom. It lies outside the drawing for a position off the page.
   glm::ivec2 getPositionOnCanvasFromScreenPosition(glm::vec2 screenPosition) const;
 
@@ -61,6 +64,7 @@ class Coloring : public Singleton<Coloring> {
 
   std::shared_ptr<CurrentDrawingModel> _currentDrawing;
   PixelMask _boolReadingColor;
+  PixelMask _opaqueLineArt;
   bool _busyLoadingCanvasScreen = false;
   bool _busyImportingColoringPage = false;
   bool _hasLoadFailed = false;

@@ -3,10 +3,13 @@
 #include "canvas/zoom_controller.h"
 #include "engine/gfx/renderer.h"
 #include "foundation/performance/set_performance.h"
+#include "foundation/ports/navigator.h"
 #include "harness/steps/strokes.h"
 #include "journeys/canvas_journey.h"
+#include "tools/brush/line_drawer.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
+#include "tools/fill/flood_fill.h"
 
 namespace coloring {
 namespace {
@@ -116,6 +119,99 @@ TEST_F(FillJourney, ATapInTheShadeAnAreaHasStillCoversWhatWasDrawnOnItSince) {
     EXPECT_THAT(ColorOf(1), IsNear(shade, 1));
     Undo(*this);
     EXPECT_THAT(ColorOf(1), Not(IsNear(shade, 80))) << "the line is back";
+  }
+}
+
+TEST_F(FillJourney, ATapIsAStepExactlyWhenItWouldChangeWhatTheScreenShows) {
+  const auto scribble = [this](const std::vector<glm::vec2>& points) {
+    ChooseTool(*this, "ToolLine");
+    Canvas().ChangeCurColor(kNavy);
+    DrawStroke(*this, points);
+    ChooseTool(*this, "ToolFill");
+  };
+  const auto across = [](glm::vec2 middle) { return Trace(6, middle - glm::vec2(40, 0), middle + glm::vec2(40, 0)); };
+  // Around two sides of the region's bounds, so that the line's bounds hold the region but its ink keeps clear.
+  const auto around = [](const PixelMask& region) {
+    const PixelRect bounds = BoundsOf(region.Runs());
+    const glm::vec2 topLeft = OnScreen(bounds.min + glm::ivec2(-25, bounds.size.y + 25));
+    const glm::vec2 topRight = OnScreen(bounds.Max() + 25), bottomRight = OnScreen({bounds.Max().x + 25, bounds.min.y});
+    std::vector<glm::vec2> points = Trace(8, topLeft, topRight);
+    for (const glm::vec2 point : Trace(8, topRight, bottomRight)) points.push_back(point);
+    return points;
+  };
+  // Above the bars, which follow the colour.
+  const auto shownPage = [] {
+    const Bitmap screen = Renderer::ReadScreen();
+    const int bottom =
+        static_cast<int>(CanvasBackground::Instance()->DeviceMaxDrawingViewPortScreenSpaceCorners()[0].y);
+    return screen.Cropped({{0, bottom}, screen.size - glm::ivec2(0, bottom)});
+  };
+  constexpr int kFilled = 1, kNeighbour = 2, kBlank = 3;
+  // Its paint is then the picture that the page starts from.
+  const auto reopenWith = [this](int region) {
+    Fill(region, kMoss);
+    GoHomeAndSave(*this);
+    OpenNewestDrawing(*this);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    int region;
+    bool erasing;
+    bool changes;
+  } cases[] = {
+      {"a neighbour filled since meets it only under the line they share", [this] { Fill(kNeighbour, kMoss); }, kFilled,
+       false, false},
+      {"a line whose bounds reach over it but whose ink does not",
+       [&] { scribble(around(calculateFillArea(Coloring::Instance()->BoolReadingColor(), regions[kFilled]))); },
+       kFilled, false, false},
+      {"a line across it", [&] { scribble(across(OnScreen(regions[kFilled]))); }, kFilled, false, true},
+      {"an eraser stroke across it",
+       [&] {
+         LineDrawer::Instance()->SetEraserActivated(true);
+         scribble(across(OnScreen(regions[kFilled])));
+         LineDrawer::Instance()->SetEraserActivated(false);
+       },
+       kFilled, false, true},
+      {"the eraser on a region never coloured", {}, kBlank, true, false},
+      {"the eraser where a reopened drawing shows no paint, beside paint that the lines hide",
+       [&] { reopenWith(kNeighbour); }, kFilled, true, false},
+      {"the eraser where a reopened drawing shows paint", [&] { reopenWith(kBlank); }, kBlank, true, true},
+      {"the eraser over a line across a region never coloured", [&] { scribble(across(OnScreen(regions[kBlank]))); },
+       kBlank, true, true},
+  };
+  for (const auto& tap : cases) {
+    SCOPED_TRACE(tap.what);
+    LaunchAndOpen("owl");
+    if (!tap.erasing) Fill(kFilled, kCherry);
+    if (tap.before) tap.before();
+    const int steps = UndoSteps();
+    if (steps > 0) {
+      Pause();  // Saved.
+      Resume();
+    }
+    FillDrawer::Instance()->ActivateEraser(tap.erasing);
+    Canvas().ChangeCurColor(kCherry);
+    LetPaintDry(*this);
+    const Bitmap shown = shownPage();
+
+    TapPage(*this, regions[tap.region]);
+    LetPaintDry(*this);
+    EXPECT_EQ(UndoSteps(), steps + tap.changes);
+    EXPECT_EQ(Canvas().BoolSaveNecessary(), tap.changes);
+    EXPECT_EQ(shownPage() == shown, !tap.changes);
+    if (tap.changes) {
+      EXPECT_THAT(ColorOf(tap.region), IsNear(tap.erasing ? kWhite : kCherry, 1)) << "the line is covered";
+      Undo(*this);
+      LetPaintDry(*this);
+      EXPECT_TRUE(shownPage() == shown) << "the line is back";
+    } else if (steps == 0) {
+      EXPECT_FALSE(IsShown("Undo") || IsShown("Ok"));
+      Tap("Home");
+      Wait(1);
+      EXPECT_EQ(Navigator::Get().ActiveScreen(), ScreenType::index) << "nothing to ask about";
+    }
+    Quit();
   }
 }
 

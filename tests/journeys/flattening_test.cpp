@@ -65,6 +65,19 @@ TEST_F(FlatteningJourney, StepsThatWereUndoneAfterTheGrabDoNotComeBack) {
   }
 }
 
+TEST_F(FlatteningJourney, TheEraserTakesOffOnlyWhatTheFlattenedImageShows) {
+  FillUntil(99);
+  Fill(60, kCherry);
+  ASSERT_EQ(UndoSteps(), 25);
+  FillDrawer::Instance()->ActivateEraser(true);
+
+  Fill(70, kNavy);
+  EXPECT_EQ(UndoSteps(), 25) << "never coloured";
+  Fill(1, kNavy);
+  EXPECT_EQ(UndoSteps(), 26) << "coloured by steps that were flattened";
+  EXPECT_THAT(ColorOf(1), IsNear(kWhite, 0));
+}
+
 TEST_F(FlatteningJourney, ALineThatIsStillBeingDrawnIsWaitedFor) {
   FillUntil(74);
   Canvas().ChangeDrawingModeToLine(true);

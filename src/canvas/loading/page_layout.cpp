@@ -41,22 +41,35 @@ glm::ivec2 OldFormatSize(glm::ivec2 saved, glm::ivec2 art) {
   return IsAbout(saved.x, size.x) && IsAbout(saved.y, size.y) ? saved : size;
 }
 
-PixelMask LineMask(const Bitmap& art, glm::ivec2 drawing) {
-  if (art.format != TextureFormat::Alpha8) return LineMask(art.Converted(TextureFormat::Alpha8), drawing);
+namespace {
 
-  const auto isLine = [](std::uint8_t alpha) { return alpha > kMaxFreeAlpha; };
+// Set where the centred art's alpha is one that `isIn` takes.
+template <class Predicate>
+PixelMask MaskWhere(const Bitmap& art, glm::ivec2 drawing, Predicate isIn) {
+  if (art.format != TextureFormat::Alpha8) return MaskWhere(art.Converted(TextureFormat::Alpha8), drawing, isIn);
+
   const glm::ivec2 offset = LineArtOffset(drawing, art.size);
   const glm::ivec2 first = glm::max(-offset, 0), last = glm::min(art.size, drawing - offset);
   PixelMask mask(drawing);
   for (int y = first.y; y < last.y; ++y) {
     const std::uint8_t* row = &art.data[static_cast<std::size_t>(y) * art.Width()];
     for (const std::uint8_t *end = row + first.x, *rowEnd = row + last.x; end < rowEnd;) {
-      const std::uint8_t* begin = std::find_if(end, rowEnd, isLine);
-      end = std::find_if_not(begin, rowEnd, isLine);
+      const std::uint8_t* begin = std::find_if(end, rowEnd, isIn);
+      end = std::find_if_not(begin, rowEnd, isIn);
       mask.Set({y + offset.y, static_cast<int>(begin - row) + offset.x, static_cast<int>(end - row) + offset.x});
     }
   }
   return mask;
+}
+
+}  // namespace
+
+PixelMask LineMask(const Bitmap& art, glm::ivec2 drawing) {
+  return MaskWhere(art, drawing, [](std::uint8_t alpha) { return alpha > kMaxFreeAlpha; });
+}
+
+PixelMask OpaqueLineMask(const Bitmap& art, glm::ivec2 drawing) {
+  return MaskWhere(art, drawing, [](std::uint8_t alpha) { return alpha == 255; });
 }
 
 }  // namespace coloring

@@ -23,4 +23,7 @@ inline glm::ivec2 LineArtOffset(glm::ivec2 drawing, glm::ivec2 art) { return (dr
 // Set where the centred art is opaque enough to hold a fill. What sticks out of the drawing is left out.
 PixelMask LineMask(const Bitmap& art, glm::ivec2 drawing);
 
+// Set where the centred art is fully opaque.
+PixelMask OpaqueLineMask(const Bitmap& art, glm::ivec2 drawing);
+
 }  // namespace coloring

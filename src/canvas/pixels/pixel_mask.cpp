@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace coloring {
 
@@ -17,6 +18,19 @@ void PixelMask::Set(PixelRun run) {
     Row(run.y)[x / kWordBits] |= ~Word{0} >> (kWordBits - count) << bit;
     x += count;
   }
+}
+
+void PixelMask::Clear(PixelRun run) {
+  for (int x = run.begin; x < run.end;) {
+    const int bit = x % kWordBits;
+    const int count = std::min(kWordBits - bit, run.end - x);
+    Row(run.y)[x / kWordBits] &= ~(~Word{0} >> (kWordBits - count) << bit);
+    x += count;
+  }
+}
+
+bool PixelMask::IsEmpty() const {
+  return std::ranges::all_of(_words, [](Word word) { return word == 0; });
 }
 
 int PixelMask::FirstOtherThan(Word skipped, PixelRun within) const {
@@ -72,6 +86,52 @@ PixelMask PixelMask::Inverted() const {
   std::ranges::transform(inverted._words, _words, inverted._words.begin(),
                          [](Word all, Word set) { return all ^ set; });
   return inverted;
+}
+
+PixelMask PixelMask::Shifted(glm::ivec2 by, bool beyond) const {
+  const int tailBits = _size.x % kWordBits;
+  const Word lastWordBits = tailBits == 0 ? ~Word{0} : ~(~Word{0} << tailBits);
+  const Word outside = beyond ? ~Word{0} : 0;
+  PixelMask shifted(_size);
+  for (int y = 0; y < _size.y; ++y) {
+    const int from = y - by.y;
+    // The words of the row that it comes from, with what lies beyond its ends.
+    const auto source = [&](int word) -> Word {
+      if (from < 0 || from >= _size.y || word < 0 || word >= _wordsPerRow) return outside;
+      const Word bits = Row(from)[word];
+      return word + 1 == _wordsPerRow ? bits | (outside & ~lastWordBits) : bits;
+    };
+    for (int word = 0; word < _wordsPerRow; ++word) {
+      Word bits = source(word);
+      if (by.x > 0) bits = bits << by.x | source(word - 1) >> (kWordBits - by.x);
+      if (by.x < 0) bits = bits >> -by.x | source(word + 1) << (kWordBits + by.x);
+      shifted.Row(y)[word] = word + 1 == _wordsPerRow ? bits & lastWordBits : bits;
+    }
+  }
+  return shifted;
+}
+
+PixelMask PixelMask::operator&(const PixelMask& other) const {
+  PixelMask both = *this;
+  std::ranges::transform(both._words, other._words, both._words.begin(), std::bit_and<>());
+  return both;
+}
+
+PixelMask PixelMask::operator|(const PixelMask& other) const {
+  PixelMask either = *this;
+  std::ranges::transform(either._words, other._words, either._words.begin(), std::bit_or<>());
+  return either;
+}
+
+bool PixelMask::Meets(const PixelMask& other) const {
+  return !std::ranges::equal(_words, other._words, [](Word a, Word b) { return (a & b) == 0; });
+}
+
+PixelMask PixelMask::Without(const PixelMask& other) const {
+  PixelMask rest = *this;
+  std::ranges::transform(rest._words, other._words, rest._words.begin(),
+                         [](Word own, Word gone) { return own & ~gone; });
+  return rest;
 }
 
 PixelMask PixelMask::Interior() const { return Inverted().GrownInto(*this).Inverted(); }

@@ -29,6 +29,10 @@ class PixelMask {
   // False outside the mask.
   bool IsSet(glm::ivec2 at) const { return Covers(at) && (Row(at.y)[at.x / kWordBits] >> at.x % kWordBits & 1); }
   void Set(PixelRun run);
+  void Clear(PixelRun run);
+
+  bool IsEmpty() const;
+  bool Meets(PixelRun run) const { return FirstSet(run) < run.end; }
 
   // The first such pixel of the run, or its end.
   int FirstSet(PixelRun within) const { return FirstOtherThan(0, within); }
@@ -47,6 +51,15 @@ class PixelMask {
   PixelMask Interior() const;
 
   PixelMask Inverted() const;
+
+  // Each pixel as the one `by` before it was, by less than a word across; beyond the edge counts as `beyond`.
+  PixelMask Shifted(glm::ivec2 by, bool beyond) const;
+
+  // With another of the same size.
+  PixelMask operator&(const PixelMask& other) const;
+  PixelMask operator|(const PixelMask& other) const;
+  PixelMask Without(const PixelMask& other) const;
+  bool Meets(const PixelMask& other) const;
 
   bool operator==(const PixelMask&) const = default;
 

@@ -4,8 +4,6 @@
 
 #include "canvas/canvas_background.h"
 #include "canvas/drawer_main.h"
-#include "engine/gfx/graphic.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/node_tweens.h"
 #include "tools/eyedropper/eye_dropper.h"
 #include "tools/fill/fill_drawer.h"
@@ -64,9 +62,6 @@ void fillArea::SetInitialGradient(glm::vec2 centerPosition, const FillPaint& pai
 
 void fillArea::updateGradient(glm::vec2 centerPosition, const FillPaint& paint, int sortingOrderInLayer) {
   const Look look{paint, GetNode().WorldToLocal(centerPosition), sortingOrderInLayer};
-  // A step that undid nothing would still count toward the flattening. But a tap in the area's own look still brings
-  // it over what has been drawn on it since.
-  if (LooksAs(look) && !IsPaintedOver()) return;
   _currentTween.Complete();
   const Look previous = _look;
   _currentLayer = 1 - _currentLayer;
@@ -96,6 +91,10 @@ Action fillArea::Rewind(const UndoStackObject& record) {
   return [this, present] { ShowAtOnce(present); };
 }
 
+bool fillArea::ShowsAs(const FillPaint& paint, glm::vec2 centerPosition) const {
+  return LooksAs({paint, GetNode().WorldToLocal(centerPosition)});
+}
+
 // The area shows that already. A plain colour looks the same wherever it was tapped, whatever the gradient settings
 // are; a gradient runs towards white whatever its colour is set to.
 bool fillArea::LooksAs(const Look& look) const {
@@ -107,32 +106,6 @@ bool fillArea::LooksAs(const Look& look) const {
     return gradient;
   };
   return towardsWhite(now.gradient) == towardsWhite(then.gradient) && _look.focalPoint == look.focalPoint;
-}
-
-// Whether paint that came after the area's look lies on it: a brush line, or another area whose rim under a line meets
-// this one's. Whatever is newer than the area's last step came after it.
-bool fillArea::IsPaintedOver() const {
-  const FillReach reach(_shape);
-  const std::vector<UndoStackObject>& records = DrawerMain::Instance()->UndoStack().Records();
-  for (auto record = records.rbegin(); record != records.rend(); ++record) {
-    const Node* paint = record->undoObject.Get();
-    if (paint == &GetNode()) return false;
-    if (paint && LiesOnArea(*paint, reach)) return true;
-  }
-  return false;
-}
-
-bool fillArea::LiesOnArea(const Node& paint, const FillReach& reach) const {
-  if (const fillArea* other = paint.Get<fillArea>()) return reach.Meets(other->_shape);
-  // In drawing pixels, which the parent's rectangle is measured in from its lower left corner.
-  const Node& page = *GetNode().Parent();
-  const Affine toPage = Affine{.origin = -page.LocalRect().min} * page.LocalToWorld().Inverse();
-  const int sortingLayer = Layers::SortingIndex(_sortingLayerName);
-  return std::ranges::any_of(paint.GetAllInChildren<Graphic>(), [&](const Graphic* graphic) {
-    const Node& node = graphic->GetNode();
-    return node.IsActiveInHierarchy() && node.GetSorting().layer == sortingLayer &&
-           reach.Meets(Rect::Around(toPage * node.LocalToWorld() * graphic->Extent()));
-  });
 }
 
 // Paints the current layer.

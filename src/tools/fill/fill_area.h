@@ -8,7 +8,6 @@
 #include "canvas/undo/undo_stack_object.h"
 #include "tools/fill/area_register.h"
 #include "tools/fill/fill_layer.h"
-#include "tools/fill/fill_reach.h"
 
 namespace coloring {
 
@@ -42,6 +41,11 @@ class fillArea : public Component, public Undoable {
 
   // Alpha8, one texel per drawing pixel.
   const TexturePtr& FillObjectColors() const { return _fillObjectColors; }
+  std::span<const PixelRun> Shape() const { return _shape; }
+  const FillPaint& Paint() const { return _look.paint; }
+
+  // It shows that paint already. `centerPosition` is where it would be tapped in the world.
+  bool ShowsAs(const FillPaint& paint, glm::vec2 centerPosition) const;
 
   void Undo(const UndoStackObject& record) override;
   void OnCreationUndone() override;
@@ -57,8 +61,6 @@ class fillArea : public Component, public Undoable {
   void OnCreate() override;
 
   bool LooksAs(const Look& look) const;
-  bool IsPaintedOver() const;
-  bool LiesOnArea(const Node& paint, const FillReach& reach) const;
   Node& Coat(const Look& look);
   void FadeIn(Node& layer);
   void ShowAtOnce(const Look& look);

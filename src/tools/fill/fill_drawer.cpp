@@ -7,6 +7,7 @@
 #include "canvas/drawer_main.h"
 #include "canvas/undo/coloring_combiner.h"
 #include "engine/core/application.h"
+#include "engine/scene/layers.h"
 #include "foundation/model/current_drawing_model.h"
 #include "foundation/settings/app_settings.h"
 #include "tools/eyedropper/eye_dropper.h"
@@ -21,6 +22,7 @@ void FillDrawer::ResetFillArrays() { _areas.Reset(Coloring::Instance()->BoolRead
 void FillDrawer::initProcessColor() {
   _lines = Coloring::Instance()->BoolReadingColor();
   _lineCores = _lines.Interior();
+  _shown.SetLineArt(Coloring::Instance()->OpaqueLineArt());
 }
 
 std::vector<fillArea*> FillDrawer::fillObjects() const {
@@ -34,6 +36,7 @@ void FillDrawer::ClearObjects() {
     if (area) area->GetNode().Destroy();
   }
   _areas.Reset(_lines.Size());
+  _shown.Forget();
 }
 
 void FillDrawer::DrawBegin(glm::vec2 touchPosition, int sortingOrder) {
@@ -49,10 +52,20 @@ void FillDrawer::DrawEnd(bool testFilling) {
   if (!_lines.Covers(tapped) || tapped == glm::ivec2(0)) return;
 
   const glm::ivec2 start = SeekStartPixel(_lines, tapped);
-  if (auto* area = static_cast<fillArea*>(_areas.AreaAt(start))) {
+  auto* area = static_cast<fillArea*>(_areas.AreaAt(start));
+  if (!area && _lines.IsSet(start)) return;
+
+  const PixelMask region = area ? PixelMask() : calculateFillArea(_lines, start);
+  std::vector<PixelRun> newShape = area ? std::vector<PixelRun>() : TuckedUnderLines(region, _lines, _lineCores).Runs();
+  // The test fill has to leave an area in every region, to get on to the next.
+  if (!testFilling && !_shown.WouldChange(area ? area->Shape() : newShape, CurrentPaint(), area, _touchPosition,
+                                          *_config.fillObjectParent, Layers::SortingIndex(SortingLayer()))) {
+    return;
+  }
+  if (area) {
     area->updateGradient(_touchPosition, CurrentPaint(), _sortingOrder);
-  } else if (!_lines.IsSet(start)) {
-    addNewFillObject(start, testFilling);
+  } else {
+    addNewFillObject(region, std::move(newShape), testFilling);
   }
 }
 
@@ -60,10 +73,9 @@ FillPaint FillDrawer::CurrentPaint() const {
   return _eraserActivated ? FillPaint{} : FillPaint{DrawerMain::Instance()->CurColor(), gradient};
 }
 
-void FillDrawer::addNewFillObject(glm::ivec2 startPixel, bool testFilling) {
+void FillDrawer::addNewFillObject(const PixelMask& region, std::vector<PixelRun> shape, bool testFilling) {
   const std::optional<AreaRegister::Id> id = _areas.FreeId();
   if (!id) return;
-  const PixelMask region = calculateFillArea(_lines, startPixel);
   const std::vector<PixelRun> pixels = region.Runs();
   const PixelRect bounds = BoundsOf(pixels);
 
@@ -73,8 +85,7 @@ void FillDrawer::addNewFillObject(glm::ivec2 startPixel, bool testFilling) {
   _areas.Add(*id, &area, pixels);
 
   EyeDropper& eyeDropper = *EyeDropper::Instance();
-  area.SetInitialSprite({bounds, TuckedUnderLines(region, _lines, _lineCores).Runs()}, SortingLayer(), *id,
-                        eyeDropper.GetColorOfPixels(pixels));
+  area.SetInitialSprite({bounds, std::move(shape)}, SortingLayer(), *id, eyeDropper.GetColorOfPixels(pixels));
   const FillPaint paint = CurrentPaint();
   const bool isTiny = std::max(bounds.size.x, bounds.size.y) <= TRESHOLD_SIZE_FOR_DETECTING_SMALL_AREAS_WHILE_TESTING;
   area.SetInitialGradient(_touchPosition, testFilling && isTiny ? FillPaint{_config.highlightColor, gradient} : paint,

@@ -7,12 +7,12 @@
 #include "canvas/ports/fill_tool.h"
 #include "engine/scene/singleton.h"
 #include "tools/fill/area_register.h"
+#include "tools/fill/shown_paint.h"
 #include "tools/gradient/gradient_settings.h"
 
 namespace coloring {
 
 class fillArea;
-struct FillPaint;
 
 class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool {
  public:
@@ -53,7 +53,8 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
 
  private:
   FillPaint CurrentPaint() const;
-  void addNewFillObject(glm::ivec2 startPixel, bool testFilling);
+  void addNewFillObject(const PixelMask& region, std::vector<PixelRun> shape, bool testFilling);
+
   Task coTestFillAll();
 
   Config _config;
@@ -62,6 +63,7 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer, public FillTool
   int _sortingOrder = 0;
   PixelMask _lines;
   PixelMask _lineCores;
+  ShownPaint _shown;
   AreaRegister _areas;
 };
 

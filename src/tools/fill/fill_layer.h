@@ -1,6 +1,8 @@
 // One coat of a fill area's paint, cut to the area's shape. Its node has a GradientPainter too.
 #pragma once
 
+#include <optional>
+
 #include "engine/gfx/graphic.h"
 #include "tools/gradient/gradient_settings.h"
 
@@ -9,6 +11,11 @@ namespace coloring {
 struct FillPaint {
   Color color = kWhite;
   GradientSettings gradient;
+
+  // The one colour that it shows everywhere, if it has one.
+  std::optional<Color32> Plain() const {
+    return gradient.gradientType == GradientType::none ? std::optional(color.ToBytes()) : std::nullopt;
+  }
 };
 
 class FillLayer : public Graphic {
