@@ -5,9 +5,11 @@
 #include "canvas/coloring.h"
 #include "engine/scene/animator.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/scene_layers.h"
 #include "foundation/settings/settings_theme.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_privacy_policy.h"
+#include "ui/popups/popup_screen.h"
 
 namespace coloring {
 namespace {
@@ -31,9 +33,11 @@ void AddMysteryQuestion(Node& layer) {
                kit::QuietPill("Button_later"));
 }
 
-// Yes ends the run, and what could not be written is lost.
+// Yes ends the run, and what could not be written is lost. It guards the way out, so nothing may cover it, not even an
+// ad.
 void AddCloseQuestion(Node& layer) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
+  dialog.Card().GetInParents<PopupScreen>()->GetNode().SetSorting(sorting_layer::kAlerts);
   dialog.Heading("exclamation-triangle-fill", theme::kAccent, "Popup_title_close_unwritten");
   dialog.Text("Popup_description_close_unwritten");
   dialog.YesNo(kit::Confirms(), Closes(PopupType::CloseAndLoseDrawing), {"Button_close_anyway"},
