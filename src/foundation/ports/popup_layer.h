@@ -32,6 +32,9 @@ enum class PopupType {
   ColorPicker,
   SelectSavedOrNew,
   CloseAndLoseDrawing,
+  // The coloring screen's own panels, which another host shows; they never open over a popup of this layer.
+  YesNoQuestion,
+  ShareFinish,
   none,
 };
 
@@ -40,6 +43,8 @@ std::optional<PopupType> ParsePopupType(std::string_view name);
 
 class PopupLayer : public Service<PopupLayer> {
  public:
+  // What has the screen, which is what everything reads before it takes a touch: one of this layer's popups, which lie
+  // on top, or else a panel of the coloring screen. Closing only ever closes those of this layer.
   virtual PopupType CurrentlyOpenPopup() const = 0;
   bool IsPopupOpen() const { return CurrentlyOpenPopup() != PopupType::none; }
 
