@@ -35,11 +35,12 @@ void AddMysteryQuestion(Node& layer) {
 
 // Yes ends the run, and what could not be written is lost. It guards the way out, so nothing may cover it, not even an
 // ad.
-void AddCloseQuestion(Node& layer) {
+void AddCloseQuestion(Node& layer, PopupManager::Config& config) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
   dialog.Card().GetInParents<PopupScreen>()->GetNode().SetSorting(sorting_layer::kAlerts);
-  dialog.Heading("exclamation-triangle-fill", theme::kAccent, "Popup_title_close_unwritten");
-  dialog.Text("Popup_description_close_unwritten");
+  // Both texts are set as it opens, for what is lost and why.
+  config.CloseQuestionTitle = dialog.Heading("exclamation-triangle-fill", theme::kAccent, "");
+  config.CloseQuestionText = dialog.Text("");
   dialog.YesNo(kit::Confirms(), Closes(PopupType::CloseAndLoseDrawing), {"Button_close_anyway"},
                kit::QuietPill("Button_stay"));
 }
@@ -134,7 +135,7 @@ Popups BuildPopups(Node& popupRoot) {
   AddDeleteQuestion(layer, PopupType::DeleteCreatedMandala, "delete_mandala");
   AddMysteryQuestion(layer);
   config.NotificationText = AddNotification(layer);
-  AddCloseQuestion(layer);
+  AddCloseQuestion(layer, config);
 
   AddReview(layer, PopupType::ReviewClean, PopupKind::Plain);
   AddReview(layer, PopupType::Review, PopupKind::Promotion).Link("DontAsk", "Button_dont_ask", [] {

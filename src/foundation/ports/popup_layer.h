@@ -52,6 +52,8 @@ class PopupLayer : public Service<PopupLayer> {
   virtual void ClosePopup(PopupType type) = 0;
   virtual void CloseAllPopups() = 0;
   virtual void ShowNotificationBasedOnTerm(std::string_view term) = 0;
+  // The question before a close that would lose what could not be written, with its texts; "Close anyway" runs onClose.
+  virtual void AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action onClose) = 0;
   virtual void ShowWait(bool doOpen) = 0;
 };
 

@@ -135,6 +135,12 @@ void PopupManager::ShowNotificationBasedOnTerm(std::string_view term) {
   OpenPopup(PopupType::Notification);
 }
 
+void PopupManager::AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action onClose) {
+  _config.CloseQuestionTitle->SetTerm(std::string(titleTerm));
+  _config.CloseQuestionText->SetTerm(std::string(descriptionTerm));
+  OpenPopup(PopupType::CloseAndLoseDrawing, {}, std::move(onClose));
+}
+
 void PopupManager::ShowWait(bool doOpen) {
   if (RemoteSettings::Settings().disable_saving_wait_panel) return;
   if (doOpen) {
