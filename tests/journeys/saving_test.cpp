@@ -358,6 +358,8 @@ struct Unwritten {
   const char* description;
 };
 
+void PrintTo(const Unwritten& unwritten, std::ostream* out) { *out << unwritten.name; }
+
 class UnwrittenJourney : public SavingJourney, public testing::WithParamInterface<Unwritten> {
  public:
   void ADrawingThatCannotBeWritten(std::errc error) {

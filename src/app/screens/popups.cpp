@@ -39,7 +39,7 @@ void AddCloseQuestion(Node& layer, PopupManager::Config& config) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
   dialog.Card().GetInParents<PopupScreen>()->GetNode().SetSorting(sorting_layer::kAlerts);
   // Both texts are set as it opens, for what is lost and why.
-  config.CloseQuestionTitle = dialog.Heading("exclamation-triangle-fill", theme::kAccent, "");
+  config.CloseQuestionTitle = dialog.LongHeading("exclamation-triangle-fill", theme::kAccent, "");
   config.CloseQuestionText = dialog.Text("");
   dialog.YesNo(kit::Confirms(), Closes(PopupType::CloseAndLoseDrawing), {"Button_close_anyway"},
                kit::QuietPill("Button_stay"));
