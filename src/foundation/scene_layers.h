@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/ads_sdk.h"
+
 namespace coloring {
 
 namespace sorting_layer {
@@ -15,10 +17,12 @@ inline constexpr std::string_view kText = "Text";
 inline constexpr std::string_view kBars = "Bars";        // The controls around the canvas.
 inline constexpr std::string_view kScreens = "Screens";  // The index and the page lists, which cover the canvas.
 inline constexpr std::string_view kPopups = "Popups";
-inline constexpr std::string_view kOverlay = "Overlay";  // The splash, the input blocker, ads.
+inline constexpr std::string_view kOverlay = "Overlay";  // The splash and the input blocker.
+inline constexpr std::string_view kAds = AdsSdk::kSortingLayer;
+inline constexpr std::string_view kAlerts = "Alerts";  // What must be answered whatever covers the app, an ad too.
 
-inline constexpr std::array kBackToFront{kStage, kBackground, kColoringPage, kStamps, kText,
-                                         kBars,  kScreens,    kPopups,       kOverlay};
+inline constexpr std::array kBackToFront{kStage,   kBackground, kColoringPage, kStamps, kText,  kBars,
+                                         kScreens, kPopups,     kOverlay,      kAds,    kAlerts};
 }  // namespace sorting_layer
 
 namespace object_layer {

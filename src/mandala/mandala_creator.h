@@ -115,7 +115,8 @@ class MandalaCreator : public Singleton<MandalaCreator>, public MandalaBoard, pu
   void handleYesButtonOnSavePopup();
   void handleNoButtonOnSavePopup();
 
-  bool KeepAsADesign() override;
+  bool HasUnkeptLines() const override { return _stopgapDesign.empty() && HasLinesToKeep(); }
+  std::optional<WriteFailure> KeepAsADesign() override;
 
  private:
   struct RegisteredLine {

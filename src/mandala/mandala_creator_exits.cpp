@@ -68,11 +68,13 @@ void MandalaCreator::OnPause(bool isPaused) {
   if (!isPaused && !_stopgapDesign.empty()) SaveLoad::DeleteCreatedMandalaFile(std::exchange(_stopgapDesign, {}));
 }
 
-bool MandalaCreator::KeepAsADesign() {
-  if (_stopgapDesign.empty() && HasLinesToKeep()) {
-    if (SaveLoad* const storage = SaveLoad::Instance()) _stopgapDesign = storage->SaveCreatedMandalaFile();
-  }
-  return !_stopgapDesign.empty() || !HasLinesToKeep();
+std::optional<WriteFailure> MandalaCreator::KeepAsADesign() {
+  if (!HasUnkeptLines()) return std::nullopt;
+  SaveLoad* const storage = SaveLoad::Instance();
+  if (!storage) return WriteFailure::Unmade;
+  SaveLoad::DesignFile design = storage->SaveCreatedMandalaFile();
+  _stopgapDesign = std::move(design.path);
+  return design.failure;
 }
 
 bool MandalaCreator::HasLinesToKeep() const {

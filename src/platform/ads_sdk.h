@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -42,6 +43,10 @@ class InterstitialAd : public Ad {
 
 class AdsSdk : public Service<AdsSdk> {
  public:
+  // Where ads that are drawn in the app's own scene lie: over all of the app's sorting layers, unless it defines one
+  // after this.
+  static constexpr std::string_view kSortingLayer = "Ads";
+
   virtual void Initialize(const std::string& appId) = 0;
 
   // Screen pixels per density-independent pixel.

@@ -33,12 +33,38 @@ class Languages : public Journey {
     for (int i = 0; i < static_cast<int>(PopupType::none); ++i) {
       const auto type = static_cast<PopupType>(i);
       if (type == PopupType::FacebookShareApp_Deprecated) continue;
+      if (type == PopupType::CloseAndLoseDrawing) {
+        VisitTheCloseQuestion(where);
+        continue;
+      }
       PopupLayer::Get().OpenPopup(type);
-      Wait(0.5);
-      NoteOverruns(fmt::format("{}, popup {}", where, NameOf(type)));
-      PopupLayer::Get().CloseAllPopups();
-      Wait(0.3);
+      NoteOverrunsOfTheOpenPopup(fmt::format("{}, popup {}", where, NameOf(type)));
     }
+  }
+
+  // Each of its titles and descriptions at least once: they are chosen as it opens.
+  void VisitTheCloseQuestion(std::string_view where) {
+    const auto termsStartingWith = [](std::string_view prefix) {
+      std::vector<std::string> terms = Localization::Terms();
+      std::erase_if(terms, [prefix](const std::string& term) { return !term.starts_with(prefix); });
+      return terms;
+    };
+    const std::vector<std::string> titles = termsStartingWith("Popup_title_close_unwritten");
+    const std::vector<std::string> descriptions = termsStartingWith("Popup_description_close_");
+    ASSERT_FALSE(titles.empty() || descriptions.empty());
+    for (std::size_t i = 0; i < std::max(titles.size(), descriptions.size()); ++i) {
+      const std::string& title = titles[i % titles.size()];
+      const std::string& description = descriptions[i % descriptions.size()];
+      PopupLayer::Get().AskBeforeClosing(title, description, {});
+      NoteOverrunsOfTheOpenPopup(fmt::format("{}, close question {} {}", where, title, description));
+    }
+  }
+
+  void NoteOverrunsOfTheOpenPopup(const std::string& where) {
+    Wait(0.5);
+    NoteOverruns(where);
+    PopupLayer::Get().CloseAllPopups();
+    Wait(0.3);
   }
 
   std::vector<std::string> overruns;

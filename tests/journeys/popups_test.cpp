@@ -2,6 +2,7 @@
 #include "foundation/ports/navigator.h"
 #include "foundation/remote/remote_settings.h"
 #include "harness/steps/canvas.h"
+#include "harness/steps/strokes.h"
 #include "journeys/journey.h"
 #include "ui/popups/popup_manager.h"
 
@@ -157,14 +158,44 @@ TEST_F(Popups, EveryPopupThatIsStillInUseHasAPanelThatCanBeClosed) {
   LaunchAndAccept();
   for (int i = 0; i < static_cast<int>(PopupType::none); ++i) {
     const auto type = static_cast<PopupType>(i);
-    // The free colour picker is the coloring screen's own panel, not one of this layer.
-    if (type == PopupType::FacebookShareApp_Deprecated || type == PopupType::ColorPicker) continue;
+    // The coloring screen's own panels are not of this layer.
+    if (type == PopupType::FacebookShareApp_Deprecated || type == PopupType::ColorPicker ||
+        type == PopupType::YesNoQuestion || type == PopupType::ShareFinish) {
+      continue;
+    }
     PopupLayer::Get().OpenPopup(type);
     Wait(0.3);
     ASSERT_EQ(Open(), type) << NameOf(type);
     Tap("Close");
     EXPECT_EQ(Open(), PopupType::none) << NameOf(type);
   }
+}
+
+// What the coloring screen asks has the screen as any popup does, until it has closed: whatever takes touches waits.
+TEST_F(Popups, AQuestionOfTheColoringScreenIsTheOpenPopupUntilItHasClosed) {
+  LaunchAndAccept();
+  OpenBlankPage(*this);
+  DrawStroke(*this, Trace(10, {200, 900}, {800, 1300}));
+  Tap("Home");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(), Contains("Save your work?"));
+  EXPECT_EQ(Open(), PopupType::YesNoQuestion);
+  Back();
+  EXPECT_EQ(Open(), PopupType::YesNoQuestion) << "while it closes";
+  Wait(0.4);
+  EXPECT_EQ(Open(), PopupType::none);
+
+  Tap("Rainbow");
+  Wait(0.5);
+  EXPECT_EQ(Open(), PopupType::ColorPicker);
+  PopupLayer::Get().OpenPopup(PopupType::Notification);
+  EXPECT_EQ(Open(), PopupType::Notification) << "a popup of the layer lies on top";
+  Back();
+  EXPECT_EQ(Open(), PopupType::ColorPicker);
+  Back();
+  Wait(0.4);
+  EXPECT_EQ(Open(), PopupType::none);
+  EXPECT_EQ(Navigator::Get().ActiveScreen(), ScreenType::canvas);
 }
 
 TEST_F(Popups, AnAppWithoutAnIconEndsTheSpecificPromotionForTheRun) {

@@ -349,6 +349,87 @@ TEST_P(FullDiskJourney, ClosingAsksFirstAndAClosingThatLosesTheDrawingSaysSo) {
   }
 }
 
+// What a close would lose, and why it could not be written, each as a person brings it about.
+class UnwrittenJourney;
+struct Unwritten {
+  const char* name;
+  void (UnwrittenJourney::*bringAbout)();
+  const char* title;
+  const char* description;
+};
+
+void PrintTo(const Unwritten& unwritten, std::ostream* out) { *out << unwritten.name; }
+
+class UnwrittenJourney : public SavingJourney, public testing::WithParamInterface<Unwritten> {
+ public:
+  void ADrawingThatCannotBeWritten(std::errc error) {
+    files.FailWith(error);
+    FillTheDisk();
+    Fill(1, kNavy);
+  }
+  void ADrawingOnAFullDisk() { ADrawingThatCannotBeWritten(std::errc::no_space_on_device); }
+  void ADrawingInAFolderThatIsReadOnly() { ADrawingThatCannotBeWritten(std::errc::read_only_file_system); }
+  void ADrawingOnAFailingDisk() { ADrawingThatCannotBeWritten(std::errc::io_error); }
+
+  void TwoDrawings() {
+    ADrawingOnAFullDisk();
+    GoHomeAndBeTold();
+    OpenPage(*this, "owl");
+    regions = Regions();
+    Fill(1, kNavy);
+  }
+
+  void TheLinesInTheCreator() {
+    Tap("Home");
+    DrawLines();
+    FillTheDisk();
+  }
+
+  void ADrawingAndTheLinesInTheCreator() {
+    ADrawingOnAFullDisk();
+    GoHomeAndBeTold();
+    DrawLines();
+  }
+
+ private:
+  void DrawLines() {
+    OpenCreator(*this);
+    DrawStroke(*this, Trace(10, {500, 900}, {700, 1200}));
+  }
+};
+
+constexpr const char* kNoRoom = "There is no room left on the disk. Stay, free some space, and your work is kept.";
+constexpr Unwritten kUnwritten[] = {
+    {"ADrawingOnAFullDisk", &UnwrittenJourney::ADrawingOnAFullDisk, "Close and lose your drawing?", kNoRoom},
+    {"ADrawingInAFolderThatIsReadOnly", &UnwrittenJourney::ADrawingInAFolderThatIsReadOnly,
+     "Close and lose your drawing?",
+     "The app’s folder cannot be written to: it is read-only, or a permission is missing. Stay, and your work is kept "
+     "once that is put right."},
+    {"ADrawingOnAFailingDisk", &UnwrittenJourney::ADrawingOnAFailingDisk, "Close and lose your drawing?",
+     "The disk reported an error while writing. Stay, and the app tries again to write your work at the next save or "
+     "close."},
+    {"TwoDrawings", &UnwrittenJourney::TwoDrawings, "Close and lose your drawings?", kNoRoom},
+    {"TheLinesInTheCreator", &UnwrittenJourney::TheLinesInTheCreator, "Close and lose your mandala?", kNoRoom},
+    {"ADrawingAndTheLinesInTheCreator", &UnwrittenJourney::ADrawingAndTheLinesInTheCreator,
+     "Close and lose your drawing and your mandala?", kNoRoom},
+};
+
+// The question promises only what staying can do, which depends on why nothing could be written.
+TEST_P(UnwrittenJourney, TheCloseQuestionSaysWhatWouldBeLostAndWhy) {
+  LaunchAndOpen();
+  (this->*GetParam().bringAbout)();
+  Close();
+  ASSERT_TRUE(IsRunning());
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  Wait(0.5);
+  EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({GetParam().title, GetParam().description}));
+  Tap("No");
+  EXPECT_TRUE(IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwrittenJourney, testing::ValuesIn(kUnwritten),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A popup that opens between frames, as the close question does, is laid out only by the next one.
 TEST_F(SavingJourney, TheCloseQuestionTakesAnAnswerAtOnce) {
   LaunchAndOpen();

@@ -26,3 +26,22 @@ ANSWERS
 [[ $(tail -n +5 "$scratch/first.txt" | grep -c '^{"ok":true') == 4 ]] || fail "the end of input is not a quit"
 cmp "$scratch/first.txt" "$scratch/second.txt" || fail "two plays report differently"
 cmp "$scratch/first.png" "$scratch/second.png" || fail "two plays look different"
+
+# Its state names the popup that the screen shows, whichever host shows it: here the coloring screen's question.
+asked=$("$drive" --data-dir "$scratch/asked" --size 360x640 <<'COMMANDS' | grep '"screen"'
+wait 2
+tap PrivacyAccept
+tap IndexBlank
+wait 3
+down 0 100 300
+frames 2
+move 0 200 400
+frames 2
+up 0
+frames 2
+tap Home
+wait 0.5
+state
+COMMANDS
+)
+grep -q '"popup":"YesNoQuestion"' <<<"$asked" || fail "the question is not named: $asked"

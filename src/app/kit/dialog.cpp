@@ -49,10 +49,19 @@ Node& Dialog::Row(std::string name, float height) {
   return _card.AddChild(std::move(name), Placement::Centered({InnerWidth(), height}));
 }
 
-LocalizedLabel& Dialog::Heading(std::string_view icon, Color color, std::string term) {
+void Dialog::Badge(std::string_view icon, Color color) {
   constexpr float kBadgeSize = 80;
   AddBadge(Row("Heading", kBadgeSize), icon, color, Placement::Centered({kBadgeSize, kBadgeSize}));
+}
+
+LocalizedLabel& Dialog::Heading(std::string_view icon, Color color, std::string term) {
+  Badge(icon, color);
   return Title(std::move(term));
+}
+
+LocalizedLabel& Dialog::LongHeading(std::string_view icon, Color color, std::string term) {
+  Badge(icon, color);
+  return AddTerm(_card, std::move(term), {}, {.size = theme::kHeadingSize, .wrap = true});
 }
 
 LocalizedLabel& Dialog::Title(std::string term) {

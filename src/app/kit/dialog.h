@@ -28,6 +28,8 @@ class Dialog {
 
   // A badge above a title.
   LocalizedLabel& Heading(std::string_view icon, Color color, std::string term);
+  // The same, for a title that may need more than one line in some language.
+  LocalizedLabel& LongHeading(std::string_view icon, Color color, std::string term);
   LocalizedLabel& Title(std::string term);
   LocalizedLabel& Text(std::string term);
 
@@ -42,6 +44,8 @@ class Dialog {
   void CloseButton(Action onClose);
 
  private:
+  void Badge(std::string_view icon, Color color);
+
   Node& _card;
 };
 

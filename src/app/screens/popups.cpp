@@ -5,9 +5,11 @@
 #include "canvas/coloring.h"
 #include "engine/scene/animator.h"
 #include "foundation/ports/navigator.h"
+#include "foundation/scene_layers.h"
 #include "foundation/settings/settings_theme.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_privacy_policy.h"
+#include "ui/popups/popup_screen.h"
 
 namespace coloring {
 namespace {
@@ -31,11 +33,14 @@ void AddMysteryQuestion(Node& layer) {
                kit::QuietPill("Button_later"));
 }
 
-// Yes ends the run, and what could not be written is lost.
-void AddCloseQuestion(Node& layer) {
+// Yes ends the run, and what could not be written is lost. It guards the way out, so nothing may cover it, not even an
+// ad.
+void AddCloseQuestion(Node& layer, PopupManager::Config& config) {
   kit::Dialog dialog = kit::AddPopup(layer, PopupType::CloseAndLoseDrawing);
-  dialog.Heading("exclamation-triangle-fill", theme::kAccent, "Popup_title_close_unwritten");
-  dialog.Text("Popup_description_close_unwritten");
+  dialog.Card().GetInParents<PopupScreen>()->GetNode().SetSorting(sorting_layer::kAlerts);
+  // Both texts are set as it opens, for what is lost and why.
+  config.CloseQuestionTitle = dialog.LongHeading("exclamation-triangle-fill", theme::kAccent, "");
+  config.CloseQuestionText = dialog.Text("");
   dialog.YesNo(kit::Confirms(), Closes(PopupType::CloseAndLoseDrawing), {"Button_close_anyway"},
                kit::QuietPill("Button_stay"));
 }
@@ -130,7 +135,7 @@ Popups BuildPopups(Node& popupRoot) {
   AddDeleteQuestion(layer, PopupType::DeleteCreatedMandala, "delete_mandala");
   AddMysteryQuestion(layer);
   config.NotificationText = AddNotification(layer);
-  AddCloseQuestion(layer);
+  AddCloseQuestion(layer, config);
 
   AddReview(layer, PopupType::ReviewClean, PopupKind::Plain);
   AddReview(layer, PopupType::Review, PopupKind::Promotion).Link("DontAsk", "Button_dont_ask", [] {

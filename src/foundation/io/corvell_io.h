@@ -20,6 +20,7 @@
 #include "foundation/io/nrbf/stream.h"
 #include "foundation/io/pending_write.h"
 #include "foundation/io/raw_texture.h"
+#include "foundation/io/write_failure.h"
 #include "platform/file_system.h"
 
 namespace coloring {
@@ -159,6 +160,9 @@ class CorvellIO {
                                          int quality);
   static bool ExportTextureToImageFormat(const Bitmap& bitmap, std::string_view path, ImageEncoding encoding,
                                          int quality);
+  // The same, telling why it failed: nothing once the file is written.
+  static std::optional<WriteFailure> ExportImage(const Bitmap& bitmap, std::string_view path, ImageEncoding encoding,
+                                                 int quality);
 
   // The holder, if there is one, is left showing the picture.
   static bool ConvertRawToImageFormat(std::string_view rawPath, std::string_view exportPath, ImageEncoding encoding,

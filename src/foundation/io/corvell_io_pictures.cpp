@@ -135,15 +135,37 @@ bool CorvellIO::ExportTextureToImageFormat(const Texture& texture, std::string_v
 
 bool CorvellIO::ExportTextureToImageFormat(const Bitmap& bitmap, std::string_view path, ImageEncoding encoding,
                                            int quality) {
+  return !ExportImage(bitmap, path, encoding, quality);
+}
+
+std::optional<WriteFailure> CorvellIO::ExportImage(const Bitmap& bitmap, std::string_view path, ImageEncoding encoding,
+                                                   int quality) {
+  std::string file;
+  Bytes encoded;
   try {
-    if (encoding == ImageEncoding::PNG) return WriteBytes(WithExtension(path, FILE_EXTENSION_PNG), EncodePng(bitmap));
-    if (encoding == ImageEncoding::JPG || encoding == ImageEncoding::Any) {
-      return WriteBytes(WithExtension(path, FILE_EXTENSION_JPG), EncodeJpeg(bitmap, quality));
+    if (encoding == ImageEncoding::PNG) {
+      file = WithExtension(path, FILE_EXTENSION_PNG);
+      encoded = EncodePng(bitmap);
+    } else if (encoding == ImageEncoding::JPG || encoding == ImageEncoding::Any) {
+      file = WithExtension(path, FILE_EXTENSION_JPG);
+      encoded = EncodeJpeg(bitmap, quality);
+    } else {
+      throw std::invalid_argument("Only PNG and JPEG can be exported");
     }
-    throw std::invalid_argument("Only PNG and JPEG can be exported");
   } catch (const std::exception& failure) {
     disk::LogFailure("CorvellIO: Error exporting image: ", FullPath(path), failure);
-    return false;
+    return WriteFailure::Unmade;
+  }
+  const std::string full = FullPath(file);
+  try {
+    disk::Write(full, encoded);
+    return std::nullopt;
+  } catch (const std::system_error& failure) {
+    disk::LogFailure(disk::kWriteFailed, full, failure);
+    return WriteFailureOf(failure.code());
+  } catch (const std::exception& failure) {
+    disk::LogFailure(disk::kWriteFailed, full, failure);
+    return WriteFailure::DiskError;
   }
 }
 

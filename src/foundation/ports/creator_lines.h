@@ -2,15 +2,21 @@
 // are kept as a design, which the next start lists.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/service.h"
+#include "foundation/io/write_failure.h"
 
 namespace coloring {
 
 class CreatorLines : public Service<CreatorLines> {
  public:
-  // True once the lines are a design on disk, or when there are none to keep: written now if need be. False when they
+  // There are lines that the user has not decided on, and they are not on disk.
+  virtual bool HasUnkeptLines() const = 0;
+
+  // Nothing once the lines are a design on disk, or when there are none to keep: written now if need be. Else why they
   // could not be written, of which the user has been told.
-  virtual bool KeepAsADesign() = 0;
+  virtual std::optional<WriteFailure> KeepAsADesign() = 0;
 };
 
 }  // namespace coloring

@@ -28,6 +28,8 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "ColorPicker",
     "SelectSavedOrNew",
     "CloseAndLoseDrawing",
+    "YesNoQuestion",
+    "ShareFinish",
     "none",
 });
 static_assert(kNames.size() == static_cast<std::size_t>(PopupType::none) + 1);

@@ -32,6 +32,9 @@ enum class PopupType {
   ColorPicker,
   SelectSavedOrNew,
   CloseAndLoseDrawing,
+  // The coloring screen's own panels, which another host shows; they never open over a popup of this layer.
+  YesNoQuestion,
+  ShareFinish,
   none,
 };
 
@@ -40,6 +43,8 @@ std::optional<PopupType> ParsePopupType(std::string_view name);
 
 class PopupLayer : public Service<PopupLayer> {
  public:
+  // What has the screen, which is what everything reads before it takes a touch: one of this layer's popups, which lie
+  // on top, or else a panel of the coloring screen. Closing only ever closes those of this layer.
   virtual PopupType CurrentlyOpenPopup() const = 0;
   bool IsPopupOpen() const { return CurrentlyOpenPopup() != PopupType::none; }
 
@@ -47,6 +52,8 @@ class PopupLayer : public Service<PopupLayer> {
   virtual void ClosePopup(PopupType type) = 0;
   virtual void CloseAllPopups() = 0;
   virtual void ShowNotificationBasedOnTerm(std::string_view term) = 0;
+  // The question before a close that would lose what could not be written, with its texts; "Close anyway" runs onClose.
+  virtual void AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action onClose) = 0;
   virtual void ShowWait(bool doOpen) = 0;
 };
 

@@ -22,17 +22,21 @@ constexpr double kLargestNumber = 1e9;
 
 std::string Folder() { return drawing_files::FolderOf(ColoringPageTypes::CleanCreatedMandala); }
 
-std::optional<Bitmap> WritePicture(const std::string& path) {
+struct WrittenPicture {
+  Bitmap lines;
+  std::optional<WriteFailure> failure;
+};
+
+WrittenPicture WritePicture(const std::string& path) {
   CanvasCapture& canvas = CanvasCapture::Get();
   canvas.ResetZoom();
   Bitmap lines = canvas.Capture(CaptureContent::CreatedMandala);
   // Not in the background: the caller goes on to colour this very file, or must keep the lines on the canvas. Written
   // aside and moved into place, so that a kill leaves the whole design or none.
-  if (!lines.IsValid() || !CorvellIO::ExportTextureToImageFormat(lines, path, ImageEncoding::PNG, 100)) {
-    TellThatSavingFailed();
-    return std::nullopt;
-  }
-  return lines;
+  const std::optional<WriteFailure> failure =
+      lines.IsValid() ? CorvellIO::ExportImage(lines, path, ImageEncoding::PNG, 100) : WriteFailure::Unmade;
+  if (failure) TellThatSavingFailed();
+  return {std::move(lines), failure};
 }
 
 }  // namespace
@@ -45,13 +49,14 @@ std::string getNameForCreatedMandala() {
 }
 
 PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails) {
-  const std::optional<Bitmap> lines = WritePicture(path);
-  if (!lines) return nullptr;
+  const WrittenPicture picture = WritePicture(path);
+  if (picture.failure) return nullptr;
+  const Bitmap& lines = picture.lines;
 
   PageCatalogue& catalogue = PageCatalogue::Get();
   PagePtr entry = catalogue.AddCreatedMandalaToIndex(path);
-  Sprite thumbnail = thumbnails.SaveImageAsThumbnail(*lines, catalogue.ThumbnailSize(),
-                                                     path + drawing_files::kLineArtThumbnail, false);
+  Sprite thumbnail =
+      thumbnails.SaveImageAsThumbnail(lines, catalogue.ThumbnailSize(), path + drawing_files::kLineArtThumbnail, false);
   if (entry) {
     entry->SetThumbnail(std::move(thumbnail));
     entry->SetReleaseTime(DateTime::Now());
@@ -59,7 +64,7 @@ PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails)
   return entry;
 }
 
-bool WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).has_value(); }
+std::optional<WriteFailure> WriteCreatedMandalaFile(const std::string& path) { return WritePicture(path).failure; }
 
 void FinishCutShortCreatedMandalas() {
   // A write also leaves its file aside when neither its move nor its removal goes through; the lines are then written

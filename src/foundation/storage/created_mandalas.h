@@ -1,9 +1,11 @@
 // The line art that the user draws in the mandala creator, kept as PNG files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/io/write_failure.h"
 #include "foundation/model/page_types.h"
 #include "foundation/storage/listed_file.h"
 
@@ -17,8 +19,9 @@ std::string getNameForCreatedMandala();
 // Takes a path without extension. Null if the file was not written, of which the user is told.
 PagePtr WriteCreatedMandala(const std::string& path, ThumbnailCache& thumbnails);
 
-// The file alone: the catalogue lists it from the next start on, and makes its thumbnail then. False as above.
-bool WriteCreatedMandalaFile(const std::string& path);
+// The file alone: the catalogue lists it from the next start on, and makes its thumbnail then. Nothing once it is
+// written, else why not, of which the user is told.
+std::optional<WriteFailure> WriteCreatedMandalaFile(const std::string& path);
 
 std::vector<ListedFile> ListCreatedMandalas();
 

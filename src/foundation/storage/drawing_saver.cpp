@@ -101,7 +101,7 @@ void DrawingSaver::Hurry() {
 }
 
 void DrawingSaver::WriteAgainWhatFailed() {
-  for (const std::string& basePath : _store.Unwritten()) {
+  for (const auto& [basePath, failure] : _store.Unwritten()) {
     if (const std::optional<PendingWrite> write = _store.WriteAgain(basePath)) Watch({basePath, *write});
   }
 }
@@ -257,10 +257,11 @@ bool DrawingSaver::TakeFinishedWrites() {
   return hasFailed;
 }
 
-std::vector<std::string> DrawingSaver::Unwritten() {
-  std::set<std::string> basePaths = _lost;
-  for (std::string& kept : _store.Unwritten()) basePaths.insert(std::move(kept));
-  return {basePaths.begin(), basePaths.end()};
+std::map<std::string, WriteFailure> DrawingSaver::Unwritten() {
+  std::map<std::string, WriteFailure> unwritten;
+  for (const std::string& basePath : _lost) unwritten.emplace(basePath, WriteFailure::Unmade);
+  for (const auto& [basePath, failure] : _store.Unwritten()) unwritten.emplace(basePath, WriteFailureOf(failure));
+  return unwritten;
 }
 
 void DrawingSaver::MarkAsWritten(const std::string& basePath, bool showsAsNewest) {

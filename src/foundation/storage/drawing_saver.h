@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/task.h"
 #include "engine/gfx/sprite.h"
 #include "foundation/io/pending_write.h"
+#include "foundation/io/write_failure.h"
 #include "foundation/model/page_types.h"
 
 namespace coloring {
@@ -47,10 +49,10 @@ class DrawingSaver {
   // failed, which the caller tells.
   bool TakeFinishedWrites();
 
-  // The base paths of the drawings whose last save is not on disk, as far as the writes taken tell: kept in memory to
-  // be written again, or lost with nothing to write. A drawing leaves once a save of it is written, once a save finds
-  // that the user let its changes go, or once it is deleted.
-  std::vector<std::string> Unwritten();
+  // The drawings whose last save is not on disk, as far as the writes taken tell, by base path and with why: kept in
+  // memory to be written again, or lost with nothing to write. A drawing leaves once a save of it is written, once a
+  // save finds that the user let its changes go, or once it is deleted.
+  std::map<std::string, WriteFailure> Unwritten();
   void Forget(const std::string& basePath) { _lost.erase(basePath); }
 
   bool BusySaving() const { return _busySaving; }

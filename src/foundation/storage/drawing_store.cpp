@@ -75,13 +75,14 @@ class WaitingSnapshot {
 
 namespace {
 
-// False, with a warning, if the drawing's files could not be put in place.
-bool ReplaceFiles(const StagingArea& staging, const std::string& basePath, const std::vector<DrawingFile>& files) {
+// Why the drawing's files could not be put in place, with a warning; nothing once they are safe.
+std::error_code ReplaceFiles(const StagingArea& staging, const std::string& basePath,
+                             const std::vector<DrawingFile>& files) {
   try {
     return staging.Replace(basePath, files);
   } catch (const std::exception& failure) {
     Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
-    return false;
+    return std::make_error_code(std::errc::io_error);
   }
 }
 
@@ -104,12 +105,13 @@ PendingWrite DrawingStore::Write(DrawingSnapshot snapshot) {
   auto waiting = std::make_shared<WaitingSnapshot>(std::move(snapshot));
   auto replace = [staging = _staging, basePath, files, waiting] {
     std::optional<DrawingSnapshot> taken = waiting->Take();
-    if (!taken) return false;  // A newer save of the drawing came meanwhile, and tells.
+    // A newer save of the drawing came meanwhile, and tells.
+    if (!taken) return std::make_error_code(std::errc::operation_canceled);
     try {
       *files = Encode(std::move(*taken));
     } catch (const std::exception& failure) {
       Log::Warning("SaveLoad: {}: {}", basePath, failure.what());
-      return false;  // With no files, there is nothing to keep either.
+      return std::make_error_code(std::errc::invalid_argument);  // With no files, there is nothing to keep either.
     }
     return ReplaceFiles(staging, basePath, *files);
   };
@@ -123,18 +125,23 @@ std::optional<PendingWrite> DrawingStore::WriteAgain(const std::string& basePath
   LearnOutcomes();
   const auto kept = _unwritten.find(basePath);
   if (kept == _unwritten.end()) return std::nullopt;
-  auto replace = [staging = _staging, basePath, files = kept->second] {
+  auto replace = [staging = _staging, basePath, files = kept->second.files] {
     return ReplaceFiles(staging, basePath, *files);
   };
-  return Enqueue(basePath, std::move(replace), kept->second);
+  return Enqueue(basePath, std::move(replace), kept->second.files);
 }
 
-PendingWrite DrawingStore::Enqueue(const std::string& basePath, std::function<bool()> replace, Files files) {
+PendingWrite DrawingStore::Enqueue(const std::string& basePath, std::function<std::error_code()> replace, Files files) {
   LearnOutcomes();
+  auto failure = std::make_shared<std::error_code>();
+  auto change = [replace = std::move(replace), failure] {
+    *failure = replace();
+    return !*failure;
+  };
   // Under the path that listing and sharing look at first, so that they wait for it.
-  PendingWrite write = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(replace));
+  PendingWrite write = CorvellIO::ChangeInBackground(basePath + kPictureRaw, std::move(change));
   // Only the last save of a drawing counts: it replaces the earlier ones, written or not.
-  _lastWrites[basePath] = {std::move(files), write};
+  _lastWrites[basePath] = {std::move(files), std::move(failure), write};
   return write;
 }
 
@@ -146,7 +153,7 @@ void DrawingStore::LearnOutcomes() {
     if (save.write.Wait()) {
       _unwritten.erase(basePath);
     } else if (!save.files->empty()) {
-      _unwritten[basePath] = save.files;
+      _unwritten[basePath] = {save.files, *save.failure};
     }
     return true;
   });
@@ -171,11 +178,11 @@ bool DrawingStore::IsUnwritten(const std::string& basePath) {
   return _unwritten.contains(basePath);
 }
 
-std::vector<std::string> DrawingStore::Unwritten() {
+std::map<std::string, std::error_code> DrawingStore::Unwritten() {
   LearnOutcomes();
-  std::vector<std::string> basePaths;
-  for (const auto& [basePath, files] : _unwritten) basePaths.push_back(basePath);
-  return basePaths;
+  std::map<std::string, std::error_code> failures;
+  for (const auto& [basePath, kept] : _unwritten) failures.emplace(basePath, kept.failure);
+  return failures;
 }
 
 void DrawingStore::WaitForWrites() {
@@ -194,7 +201,7 @@ std::optional<DrawingReader> DrawingStore::Open(const std::string& basePath) {
   WaitFor(basePath);
   // The files on disk do not count while a save of the drawing is kept in memory.
   if (const auto kept = _unwritten.find(basePath); kept != _unwritten.end())
-    return DrawingReader(basePath, kept->second);
+    return DrawingReader(basePath, kept->second.files);
   return FinishMove(basePath) ? std::optional(DrawingReader(basePath)) : std::nullopt;
 }
 
@@ -203,7 +210,8 @@ std::vector<ListedFile> DrawingStore::List() {
   for (const ColoringPageTypes kind : kSavedKinds) ListFolder(FolderOf(kind), listing);
 
   LearnOutcomes();
-  for (const auto& [basePath, files] : _unwritten) {
+  for (const auto& [basePath, kept] : _unwritten) {
+    const Files& files = kept.files;
     const auto isListed = [&path = basePath](const ListedFile& file) { return DrawingOf(file.path, kPicture) == path; };
     if (std::ranges::any_of(listing, isListed)) continue;
     const auto isPicture = [](const DrawingFile& file) { return file.suffix.starts_with(kPicture); };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/io/pending_write.h"
@@ -41,7 +42,8 @@ class DrawingStore {
 
   // Its last save is kept in memory, not on disk, as far as the writes that have ended tell. Does not wait.
   bool IsUnwritten(const std::string& basePath);
-  std::vector<std::string> Unwritten();
+  // By base path, with the error of the last attempt to write each.
+  std::map<std::string, std::error_code> Unwritten();
 
   // Blocks until every write of a drawing that is under way has ended.
   void WaitForWrites();
@@ -62,19 +64,28 @@ class DrawingStore {
  private:
   using Files = std::shared_ptr<const std::vector<DrawingFile>>;
 
+  using Failure = std::shared_ptr<const std::error_code>;
+
   struct Save {
-    Files files;  // Filled by the write before it ends; empty if the drawing could not be encoded.
+    Files files;      // Filled by the write before it ends; empty if the drawing could not be encoded.
+    Failure failure;  // Set by the write before it ends, if it fails.
     PendingWrite write;
     std::shared_ptr<WaitingSnapshot> waiting;  // What a new save has yet to encode.
   };
 
-  PendingWrite Enqueue(const std::string& basePath, std::function<bool()> replace, Files files);
+  struct Kept {
+    Files files;
+    std::error_code failure;
+  };
+
+  // The replacement gives the error that stopped it, or none.
+  PendingWrite Enqueue(const std::string& basePath, std::function<std::error_code()> replace, Files files);
   void LearnOutcomes();
   void WaitFor(const std::string& basePath);
 
   StagingArea _staging;
   std::map<std::string, Save> _lastWrites;  // By base path.
-  std::map<std::string, Files> _unwritten;  // By base path.
+  std::map<std::string, Kept> _unwritten;   // By base path.
 };
 
 }  // namespace coloring

@@ -12,6 +12,7 @@
 #include "foundation/ports/page_catalogue.h"
 #include "foundation/ports/popup_layer.h"
 #include "foundation/remote/remote_settings.h"
+#include "foundation/storage/close_question.h"
 #include "foundation/storage/created_mandalas.h"
 #include "foundation/storage/drawing_files.h"
 #include "foundation/storage/drawing_reader.h"
@@ -87,16 +88,34 @@ void SaveLoad::OnQuit() {
 }
 
 // Saves as the app's going away does, and waits for the files, for only then is it known whether they could be written.
-// What could not be is lost by a close, so the user is asked first. The creator's lines are written last, only for a
-// close that goes ahead: written for one that is refused, they would be a second design once the user keeps them.
+// What could not be is lost by a close, so the user is asked first, told what would be lost and why.
 bool SaveLoad::MayClose() {
   if (!CanvasCapture::Find()) return true;
   SaveAndWriteAgain(/*evenBehindAnInterstitial=*/true);
-  _parts->store.WaitForWrites();
-  _parts->saver.TakeFinishedWrites();  // The question says it, in place of the notice of a failed save.
-  if (_parts->saver.Unwritten().empty() && KeepCreatorLines()) return true;
-  PopupLayer::Get().OpenPopup(PopupType::CloseAndLoseDrawing, {}, [] { Application::Quit(); });
+  UnwrittenWork unwritten = UnwrittenDrawings();
+  const CreatorLines* lines = CreatorLines::Find();
+  if (unwritten.IsEmpty()) {
+    // Only for a close that would go ahead but for them: written for one that is refused, the lines would be a second
+    // design once the user keeps them.
+    const std::optional<WriteFailure> linesFailure = KeepCreatorLines();
+    if (linesFailure) unwritten.AddCreatorLines(*linesFailure);
+  } else if (lines && lines->HasUnkeptLines() && StopsEveryWrite(unwritten.why)) {
+    unwritten.AddCreatorLines(unwritten.why);  // They would be written only by the close, to the same disk.
+  }
+  if (unwritten.IsEmpty()) return true;
+
+  const CloseQuestion question = CloseQuestionFor(unwritten);
+  PopupLayer::Get().AskBeforeClosing(question.titleTerm, question.descriptionTerm, [] { Application::Quit(); });
   return false;
+}
+
+// Once the writes under way have ended, for only then is it known whether they could be.
+UnwrittenWork SaveLoad::UnwrittenDrawings() {
+  _parts->store.WaitForWrites();
+  _parts->saver.TakeFinishedWrites();  // The caller tells of them, in place of the notice of a failed save.
+  UnwrittenWork unwritten;
+  for (const auto& [basePath, failure] : _parts->saver.Unwritten()) unwritten.AddDrawing(failure);
+  return unwritten;
 }
 
 // Behind an interstitial the way home saves the drawing once the ad has closed, unless the app goes away for good.
@@ -108,20 +127,21 @@ void SaveLoad::SaveAndWriteAgain(bool evenBehindAnInterstitial) {
   _parts->saver.WriteAgainWhatFailed();
 }
 
-bool SaveLoad::KeepCreatorLines() {
+std::optional<WriteFailure> SaveLoad::KeepCreatorLines() {
   CreatorLines* lines = CreatorLines::Find();
-  return !lines || lines->KeepAsADesign();
+  return lines ? lines->KeepAsADesign() : std::nullopt;
 }
 
 // The last chance: what is still not written now is lost.
 void SaveLoad::ReportWhatIsLost() {
   _parts->store.WaitForWrites();
   _parts->saver.TakeFinishedWrites();
-  for (const std::string& basePath : _parts->saver.Unwritten()) {
+  for (const auto& [basePath, failure] : _parts->saver.Unwritten()) {
     Log::Error("SaveLoad: {} is lost, for it could not be written", basePath);
     Application::ReportLostWork(basePath);
   }
-  if (!KeepCreatorLines()) {
+  const std::optional<WriteFailure> linesFailure = KeepCreatorLines();
+  if (linesFailure) {
     Log::Error("SaveLoad: the lines in the mandala creator are lost, for they could not be written");
     Application::ReportLostWork("the lines in the mandala creator");
   }
@@ -171,10 +191,11 @@ PagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   return WriteCreatedMandala(naam, _parts->thumbnails);
 }
 
-std::string SaveLoad::SaveCreatedMandalaFile() {
+SaveLoad::DesignFile SaveLoad::SaveCreatedMandalaFile() {
   std::string naam = NewCreatedMandalaPath();
   SetCanvasSizeAndRectangles();
-  return WriteCreatedMandalaFile(naam) ? naam : std::string();
+  if (const std::optional<WriteFailure> failure = WriteCreatedMandalaFile(naam)) return {.failure = failure};
+  return {.path = std::move(naam)};
 }
 
 void SaveLoad::DeleteCreatedMandalaFile(const std::string& naam) {

@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/singleton.h"
+#include "foundation/io/write_failure.h"
 #include "foundation/model/page_types.h"
 #include "foundation/model/stamps_and_texts.h"
 #include "foundation/storage/listed_file.h"
@@ -20,6 +21,7 @@
 namespace coloring {
 
 class CurrentDrawingModel;
+struct UnwrittenWork;
 enum class ImageEncoding;
 enum class ScreenType;
 
@@ -57,8 +59,12 @@ class SaveLoad : public Singleton<SaveLoad> {
   PagePtr SaveCreatedMandala(const std::string& naam);
 
   // Only the file, which the catalogue lists from the next start on: for lines that the creator holds when the run may
-  // end. Its path without extension; empty when it could not be written, of which the user is told.
-  std::string SaveCreatedMandalaFile();
+  // end. Its path without extension, or why it could not be written, of which the user is told.
+  struct DesignFile {
+    std::string path;
+    std::optional<WriteFailure> failure;
+  };
+  DesignFile SaveCreatedMandalaFile();
   static void DeleteCreatedMandalaFile(const std::string& naam);
 
   // ---- Captures of the canvas
@@ -125,7 +131,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   void OnQuit() override;
   bool MayClose();
   void SaveAndWriteAgain(bool evenBehindAnInterstitial);
-  static bool KeepCreatorLines();
+  UnwrittenWork UnwrittenDrawings();
+  static std::optional<WriteFailure> KeepCreatorLines();
   void ReportWhatIsLost();
   static bool IsColoring();
   static std::string NewCreatedMandalaPath();

@@ -26,8 +26,8 @@ class StagingArea {
  public:
   explicit StagingArea(FileSystem& disk);
 
-  // True once the new files are safe, even if their move has to be finished later.
-  bool Replace(const std::string& basePath, const std::vector<DrawingFile>& files) const;
+  // Nothing once the new files are safe, even if their move has to be finished later; else the first error met.
+  std::error_code Replace(const std::string& basePath, const std::vector<DrawingFile>& files) const;
 
   // True if the drawing's files are in place, as they must be before any of them is read.
   bool FinishMove(const std::string& basePath) const;
@@ -40,9 +40,13 @@ class StagingArea {
   void Recover() const;
 
  private:
-  bool WriteAside(const std::string& basePath, const std::vector<DrawingFile>& files) const;
-  bool MoveIntoPlace(const std::string& basePath) const;
-  bool RemoveReplacedImages(const std::string& basePath) const;
+  class Steps;
+
+  bool FinishMove(const std::string& basePath, Steps& steps) const;
+  bool RemoveWrittenAside(const std::string& basePath, Steps& steps) const;
+  bool WriteAside(const std::string& basePath, const std::vector<DrawingFile>& files, Steps& steps) const;
+  bool MoveIntoPlace(const std::string& basePath, Steps& steps) const;
+  bool RemoveReplacedImages(const std::string& basePath, Steps& steps) const;
   void RecoverFolder(const std::string& folder) const;
 
   std::string Aside(std::string_view basePath, std::string_view suffix = {}) const;

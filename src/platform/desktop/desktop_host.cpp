@@ -96,11 +96,17 @@ int Run(const DesktopApp& app, const Settings& settings) {
 }  // namespace
 
 int RunOnDesktop(const DesktopApp& app, std::span<const char* const> arguments) {
+  std::optional<Settings> settings;
   try {
-    const std::optional<Settings> settings = ReadCommandLine(app, arguments);
-    return settings ? Run(app, *settings) : EXIT_SUCCESS;
+    settings = ReadCommandLine(app, arguments);
+    if (!settings) return EXIT_SUCCESS;
+    return Run(app, *settings);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", app.name, error.what());
+    // A host error after the command line has been read keeps a run from starting that may have come from a menu.
+    if (settings && dynamic_cast<const HostError*>(&error) && app.tellWhyItCannotStart) {
+      app.tellWhyItCannotStart(app.title, fmt::format("{} cannot start: {}.", app.title, error.what()));
+    }
     return EXIT_FAILURE;
   }
 }

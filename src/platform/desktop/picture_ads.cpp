@@ -55,7 +55,7 @@ class PictureAd : public Kind {
   Node& AddLayer(std::string name, int order) {
     Remove();
     _layer = Scene::AddUiRoot(Scene::Root(), std::move(name));
-    _layer->SetSorting("Ads", order);
+    _layer->SetSorting(AdsSdk::kSortingLayer, order);
     _layer->SetLayer("UI");
     return *_layer;
   }

@@ -16,8 +16,16 @@ void WindowManager::handleBackButton() {
   if (_currentScreenName == ScreenName::NormalColoring) AnalyticsHandler::SetHardwareBackButtonAtNormalColoringUsed();
   Log::Info("WindowManager: BackButton");
   if (!Application::HasFocus() || _config.popupPrivacyPolicy->IsActiveInHierarchy()) return;
-  if (PopupLayer::Get().IsPopupOpen()) return PopupLayer::Get().CloseAllPopups();
-  if (PopupController* panels = PopupController::Instance(); panels && panels->DismissOpenPanel()) return;
+  // The topmost: a popup of the layer lies over a panel of the coloring screen.
+  if (const PopupType open = PopupLayer::Get().CurrentlyOpenPopup(); open != PopupType::none) {
+    PopupController* panels = PopupController::Instance();
+    if (panels && open == panels->OpenPanel()) {
+      panels->DismissOpenPanel();
+    } else {
+      PopupLayer::Get().CloseAllPopups();
+    }
+    return;
+  }
   // Leaving now would strand the page that is being loaded; and an ad takes the key for itself.
   if (_config.BlockAllUserInputPanel->IsActiveSelf() || Interstitials::Get().BusyWithInterstitial()) return;
 

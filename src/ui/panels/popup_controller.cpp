@@ -40,6 +40,14 @@ void PopupController::ShowColorPickerPopup(Color startColor, std::function<void(
   *ColorPickerView::HandleColorPicked = std::move(onPicked);
 }
 
+PopupType PopupController::OpenPanel() const {
+  const Node* open = PUView().currentlyOpenPopup();
+  if (!open) return PopupType::none;
+  if (open == _config.YesNoPopupPanel.Get()) return PopupType::YesNoQuestion;
+  if (open == _config.ShareFinishPopupPanel.Get()) return PopupType::ShareFinish;
+  return PopupType::ColorPicker;
+}
+
 bool PopupController::DismissOpenPanel() {
   if (!PUView().IsPopupShown()) return false;
   // Only a question has an action for it; the other panels just close.

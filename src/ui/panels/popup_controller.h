@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/singleton.h"
+#include "foundation/ports/popup_layer.h"
 
 namespace coloring {
 
@@ -29,6 +30,9 @@ class PopupController : public Singleton<PopupController> {
   explicit PopupController(Config config) : _config(std::move(config)) {}
 
   PopupView& PUView() const { return *_config.pUView; }
+
+  // YesNoQuestion, ShareFinish or ColorPicker while that panel is shown, closing included; else none.
+  PopupType OpenPanel() const;
 
   // Dropped while any popup is shown. Each action may be empty.
   void ShowQuestionYesNo(std::string_view titleTerm, std::string_view descriptionTerm, Action onPressedYes,

@@ -10,10 +10,18 @@
 #include "platform/preferences.h"
 #include "services/ads/advertising_manager.h"
 #include "ui/navigation/window_manager.h"
+#include "ui/panels/popup_controller.h"
 #include "ui/popups/popup_privacy_policy.h"
 #include "ui/popups/promo_popup_screen.h"
 
 namespace coloring {
+namespace {
+
+// This layer's own, without the coloring screen's panels, which only their host closes.
+PopupType OwnOpenPopup() { return PopupScreen::CurrentlyOpenPopup(); }
+bool IsOwnPopupOpen() { return OwnOpenPopup() != PopupType::none; }
+
+}  // namespace
 
 void PopupManager::OnCreate() {
   RemoteSettings::OnRemoteSettingsRetrieved.Subscribe(this, &PopupManager::SetSpecificAppPopup);
@@ -64,27 +72,31 @@ void PopupManager::handleApplicationFocus(bool hasFocus) {
   }
 }
 
-PopupType PopupManager::CurrentlyOpenPopup() const { return PopupScreen::CurrentlyOpenPopup(); }
+PopupType PopupManager::CurrentlyOpenPopup() const {
+  if (IsOwnPopupOpen()) return OwnOpenPopup();
+  const PopupController* panels = PopupController::Instance();
+  return panels ? panels->OpenPanel() : PopupType::none;
+}
 
 void PopupManager::OpenPopup(PopupType type, Action actionAfterPopupClosing, Action actionOnConfirm) {
   OnBeforeOpenPopup.Raise(type);
   // More than once, if a closing action opens a popup of its own.
-  while (IsPopupOpen() && CurrentlyOpenPopup() != type) ClosePopup(CurrentlyOpenPopup());
+  while (IsOwnPopupOpen() && OwnOpenPopup() != type) ClosePopup(OwnOpenPopup());
   _onPopupClosed = std::move(actionAfterPopupClosing);
   _onUserPressedConfirm = std::move(actionOnConfirm);
-  if (IsPopupOpen()) return;
+  if (IsOwnPopupOpen()) return;
 
   if (type == PopupType::OtherApps || type == PopupType::SpecificApp) AdvertisingManager::Instance()->ShowBanner(false);
   ShowWait(false);
   if (const auto screen = _allPopupScreens.find(type); screen != _allPopupScreens.end()) screen->second->Show();
-  if (!IsPopupOpen()) return RunCloseActions();
+  if (!IsOwnPopupOpen()) return RunCloseActions();
 
   AnalyticsHandler::LogScreen(NameOf(type));
   AnalyticsHandler::LogDefaultActivityEvent(LogType::OpenPopup, NameOf(type));
 }
 
 void PopupManager::ClosePopup(PopupType type) {
-  if (type == CurrentlyOpenPopup()) HideOpenPopup();
+  if (type == OwnOpenPopup()) HideOpenPopup();
   RunCloseActions();
   if (std::exchange(_appExitByBackButtonTried, false)) WindowManager::instance()->QuitApplication();
 }
@@ -96,8 +108,8 @@ void PopupManager::CloseAllPopups() {
 }
 
 void PopupManager::HideOpenPopup() {
-  if (!IsPopupOpen()) return;
-  const PopupType type = CurrentlyOpenPopup();
+  if (!IsOwnPopupOpen()) return;
+  const PopupType type = OwnOpenPopup();
   _allPopupScreens.at(type)->Hide(_instantClosePopup);
   RemovePromoFromAvailableList(type, /*force=*/false);
 }
@@ -121,6 +133,12 @@ void PopupManager::ShowNotificationBasedOnTerm(std::string_view term) {
   CloseAllPopups();
   _config.NotificationText->SetTerm(std::string(term));
   OpenPopup(PopupType::Notification);
+}
+
+void PopupManager::AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action onClose) {
+  _config.CloseQuestionTitle->SetTerm(std::string(titleTerm));
+  _config.CloseQuestionText->SetTerm(std::string(descriptionTerm));
+  OpenPopup(PopupType::CloseAndLoseDrawing, {}, std::move(onClose));
 }
 
 void PopupManager::ShowWait(bool doOpen) {

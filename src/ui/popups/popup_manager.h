@@ -24,6 +24,8 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
     Handle<Image> SpecificAppIcon;
     Handle<LocalizedLabel> SpecificAppText;
     Handle<LocalizedLabel> NotificationText;
+    Handle<LocalizedLabel> CloseQuestionTitle;
+    Handle<LocalizedLabel> CloseQuestionText;
   };
 
   static inline StaticEvent<PopupType> OnBeforeOpenPopup;
@@ -46,6 +48,7 @@ class PopupManager : public FoundInScene<PopupManager>, public PopupLayer, publi
 
   void ShowNotification(std::string_view text);
   void ShowNotificationBasedOnTerm(std::string_view term) override;
+  void AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action onClose) override;
 
   void ShowWait(bool doOpen) override;
   void CloseWaitPanel();

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr const char* kSaveFailed = "Popup_message_save_failed";
 
@@ -268,6 +269,8 @@ TEST_F(FailedSave, AClosingAsksWhileTheDrawingCannotBeEncodedAndNamesItIfClosedA
   canvas.breaksThePaint = true;
   EXPECT_FALSE(Application::MayClose());
   EXPECT_EQ(popups.open, PopupType::CloseAndLoseDrawing);
+  // Staying cannot mend this, so the question must not say that it does.
+  EXPECT_THAT(popups.closeQuestion, Pair("Popup_title_close_unwritten", "Popup_description_close_unmade"));
   EXPECT_TRUE(canvas.needsSaving);
   popups.CloseAllPopups();
 

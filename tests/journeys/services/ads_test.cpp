@@ -104,6 +104,26 @@ TEST_F(Ads, QuittingDuringAnInterstitialDoesNotKeepADiscardedDrawing) {
   EXPECT_THAT(ShownTiles(), IsEmpty());
 }
 
+// A close that must ask while an ad covers the app asks over the ad, and the answer is taken there.
+TEST_F(Ads, TheCloseQuestionShowsOverAnInterstitialAndTakesTheAnswer) {
+  ColorAndLeaveIntoAnAd("Yes");
+  files.FailWhen([](FileOperation operation, const std::string&) { return operation == FileOperation::Write; });
+  Close();
+  ASSERT_TRUE(IsRunning());
+  RunFrames();
+  ASSERT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::CloseAndLoseDrawing);
+  EXPECT_TRUE(IsShown("AdInterstitial"));
+  Tap("No");
+  EXPECT_EQ(PopupLayer::Get().CurrentlyOpenPopup(), PopupType::none);
+  EXPECT_TRUE(IsShown("AdInterstitial"));
+  EXPECT_FALSE(HasAskedToQuit());
+
+  Close();
+  RunFrames();
+  Tap("Yes");
+  EXPECT_TRUE(HasAskedToQuit());
+}
+
 TEST_F(Ads, TheModeChoosesTheMoments) {
   const struct {
     const char* mode;

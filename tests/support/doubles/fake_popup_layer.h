@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/ports/popup_layer.h"
@@ -13,12 +14,17 @@ class FakePopupLayer : public PopupLayer {
   PopupType open = PopupType::none;
   bool showsWait = false;
   std::vector<std::string> notifications;
+  std::pair<std::string, std::string> closeQuestion;  // Its title and description terms.
 
   PopupType CurrentlyOpenPopup() const override { return open; }
   void OpenPopup(PopupType type, Action, Action) override { open = type; }
   void ClosePopup(PopupType type) override { open = open == type ? PopupType::none : open; }
   void CloseAllPopups() override { open = PopupType::none; }
   void ShowNotificationBasedOnTerm(std::string_view term) override { notifications.emplace_back(term); }
+  void AskBeforeClosing(std::string_view titleTerm, std::string_view descriptionTerm, Action) override {
+    open = PopupType::CloseAndLoseDrawing;
+    closeQuestion = {std::string(titleTerm), std::string(descriptionTerm)};
+  }
   void ShowWait(bool doOpen) override { showsWait = doOpen; }
 };
 

@@ -9,8 +9,6 @@ namespace {
 
 using enum FileOperation;
 
-std::error_code IoError() { return std::make_error_code(std::errc::io_error); }
-
 bool ChangesTheDisk(FileOperation operation) { return operation != Status && operation != Read && operation != List; }
 
 }  // namespace
@@ -54,6 +52,13 @@ bool FaultyFileSystem::Fails(FileOperation operation, const std::string& path) {
   return fails;
 }
 
+std::error_code FaultyFileSystem::Failure(std::errc byDefault) const {
+  const int error = _error;
+  return error == 0 ? std::make_error_code(byDefault) : std::make_error_code(static_cast<std::errc>(error));
+}
+
+std::error_code FaultyFileSystem::IoError() const { return Failure(std::errc::io_error); }
+
 FileResult<FileStatus> FaultyFileSystem::Status(const std::string& path) {
   if (Fails(FileOperation::Status, path)) return {.error = IoError()};
   return PosixFileSystem::Status(path);
@@ -67,7 +72,7 @@ FileResult<Bytes> FaultyFileSystem::Read(const std::string& path) {
 std::error_code FaultyFileSystem::Write(const std::string& path, ByteView bytes) {
   if (Fails(FileOperation::Write, path)) {
     PosixFileSystem::Write(path, bytes.first(bytes.size() / 2));
-    return std::make_error_code(std::errc::no_space_on_device);
+    return Failure(std::errc::no_space_on_device);
   }
   const std::error_code error = PosixFileSystem::Write(path, bytes);
   if (!error && _writeTime != 0) SetWriteTime(path, _writeTime);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <system_error>
 
 #include "platform/desktop/posix_file_system.h"
 
@@ -26,6 +27,9 @@ class FaultyFileSystem : public PosixFileSystem {
   void FailChangesFrom(int number);  // As when the power goes.
   void FailWhen(Rule rule);
   void StopFailing() { FailWhen({}); }
+
+  // What a failed operation gives from now on: by default, a full disk for a write and an I/O error for the others.
+  void FailWith(std::errc error) { _error = static_cast<int>(error); }
 
   // Files get this time instead of the real one, so that they compare with a simulated clock.
   void DateWritesAt(std::int64_t unixMicroseconds) { _writeTime = unixMicroseconds; }
@@ -53,10 +57,13 @@ class FaultyFileSystem : public PosixFileSystem {
 
   void Follow(Plan plan);
   bool Fails(FileOperation operation, const std::string& path);
+  std::error_code Failure(std::errc byDefault) const;
+  std::error_code IoError() const;
 
   mutable std::mutex _mutex;
   Plan _plan;
   std::atomic<std::int64_t> _writeTime = 0;
+  std::atomic<int> _error = 0;
 };
 
 }  // namespace coloring
